@@ -1,0 +1,64 @@
+// The host's table of services, reached through FilterRecord::services.
+// Entries sit at fixed byte offsets; the bytes between them belong to the host.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "filter_api/filter_record.h"
+
+typedef uint32_t TempFileId;
+
+typedef int(WINAPI* FilterServiceProc)(FilterRecord* record);
+typedef int(WINAPI* GetHelpPathProc)(FilterRecord* record, char* buffer, int32_t size);
+typedef int(WINAPI* AttachOutputFileProc)(uint32_t hostContext, TempFileId id, const char* path,
+                                          int32_t length);
+typedef HMMIO(WINAPI* CreateTempFileProc)(TempFileId* id, uint32_t expectedSize);
+typedef int(WINAPI* CloseTempFileProc)(HMMIO file);
+typedef int(WINAPI* GetTempFilePathProc)(TempFileId id, char* buffer, int32_t size);
+typedef int(WINAPI* ReleaseTempFileProc)(TempFileId id);
+typedef int(WINAPI* ShowHelpProc)(HINSTANCE module, const char* helpPath, WPARAM wParam,
+                                  LPARAM lParam, int32_t contextId);
+typedef int(WINAPI* RenameTempFileProc)(const char* newPath, TempFileId* id);
+typedef int(WINAPI* WriteTempFileProc)(HMMIO file, const void* bytes, int32_t count);
+
+constexpr size_t kHostServicesSize = 720;
+
+struct HostServices {
+  FilterServiceProc ImportWithFilter;      // 0
+  uint8_t reserved4[4];                    // 4
+  FilterServiceProc InfoWithFilter;        // 8
+  FilterServiceProc ReleaseWithFilter;     // 12
+  uint8_t reserved16[4];                   // 16
+  GetHelpPathProc GetHelpPath;             // 20
+  uint8_t reserved24[68];                  // 24
+  AttachOutputFileProc AttachOutputFile;   // 92
+  uint8_t reserved96[80];                  // 96
+  CreateTempFileProc CreateTempFile;       // 176
+  CloseTempFileProc CloseTempFile;         // 180
+  GetTempFilePathProc GetTempFilePath;     // 184
+  ReleaseTempFileProc ReleaseTempFile;     // 188
+  uint8_t reserved192[16];                 // 192
+  ShowHelpProc ShowHelp;                   // 208
+  uint8_t reserved212[4];                  // 212
+  ShowHelpProc ShowContextHelp;            // 216
+  uint8_t reserved220[444];                // 220
+  RenameTempFileProc RenameTempFile;       // 664
+  uint8_t reserved668[48];                 // 668
+  WriteTempFileProc WriteTempFile;         // 716
+};
+
+static_assert(sizeof(HostServices) == kHostServicesSize);
+static_assert(offsetof(HostServices, ImportWithFilter) == 0);
+static_assert(offsetof(HostServices, InfoWithFilter) == 8);
+static_assert(offsetof(HostServices, ReleaseWithFilter) == 12);
+static_assert(offsetof(HostServices, GetHelpPath) == 20);
+static_assert(offsetof(HostServices, AttachOutputFile) == 92);
+static_assert(offsetof(HostServices, CreateTempFile) == 176);
+static_assert(offsetof(HostServices, CloseTempFile) == 180);
+static_assert(offsetof(HostServices, GetTempFilePath) == 184);
+static_assert(offsetof(HostServices, ReleaseTempFile) == 188);
+static_assert(offsetof(HostServices, ShowHelp) == 208);
+static_assert(offsetof(HostServices, ShowContextHelp) == 216);
+static_assert(offsetof(HostServices, RenameTempFile) == 664);
+static_assert(offsetof(HostServices, WriteTempFile) == 716);

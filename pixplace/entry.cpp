@@ -1,0 +1,8 @@
+#include "filter_api/filter_record.h"
+
+extern "C" __attribute__((visibility("default"))) int WINAPI FilterEntry(uint32_t command,
+                                                                         FilterRecord* record) {
+  (void)command;
+  (void)record;
+  return 1;
+}
