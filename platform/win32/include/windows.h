@@ -1,0 +1,72 @@
+// Our Win32 subset for Linux: the calls the filters, the host and the tests
+// make, with the platform's documented behaviour. Implemented in libwin32.so.
+#pragma once
+
+#include <stddef.h>
+
+#include "win32_types.h"
+
+#define WIN32_API extern "C" __attribute__((visibility("default")))
+
+// Rectangles. Empty means right <= left or bottom <= top.
+WIN32_API BOOL WINAPI CopyRect(LPRECT dst, LPCRECT src);
+WIN32_API BOOL WINAPI IsRectEmpty(LPCRECT rect);
+WIN32_API BOOL WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom);
+WIN32_API BOOL WINAPI SetRectEmpty(LPRECT rect);
+// Without overlap the result is all zero and the call returns FALSE.
+WIN32_API BOOL WINAPI IntersectRect(LPRECT dst, LPCRECT a, LPCRECT b);
+
+// a * b / c with a 64-bit intermediate, rounded to nearest with halves away
+// from zero; -1 when c is 0 or the result does not fit 32 bits.
+WIN32_API int WINAPI MulDiv(int a, int b, int c);
+
+// Files and strings.
+WIN32_API BOOL WINAPI DeleteFileA(LPCSTR path);
+WIN32_API int WINAPI lstrlenA(LPCSTR text);
+WIN32_API int __attribute__((cdecl)) wsprintfA(LPSTR out, LPCSTR format, ...);
+
+// Path split and join of the run-time library. Component buffers are at
+// least these sizes; a component that does not fit is cut off.
+#define _MAX_PATH 260
+#define _MAX_DRIVE 3
+#define _MAX_DIR 256
+#define _MAX_FNAME 256
+#define _MAX_EXT 256
+WIN32_API void _splitpath(const char* path, char* drive, char* dir, char* fname, char* ext);
+// Bounded join: returns 0 and writes the joined path, or an error (22, and an
+// empty string in a buffer of nonzero size) when it does not fit in size bytes.
+WIN32_API int _makepath_s(char* path, size_t size, const char* drive, const char* dir,
+                          const char* fname, const char* ext);
+
+// Multimedia file output.
+typedef UINT MMRESULT;
+#define MMIO_READ 0x00000000
+#define MMIO_WRITE 0x00000001
+#define MMIO_READWRITE 0x00000002
+#define MMIO_CREATE 0x00001000
+WIN32_API HMMIO WINAPI mmioOpenA(LPSTR path, void* info, DWORD flags);
+WIN32_API LONG WINAPI mmioWrite(HMMIO file, const char* bytes, LONG count);
+WIN32_API MMRESULT WINAPI mmioClose(HMMIO file, UINT flags);
+
+// Resources, read from the module's .rsrc section.
+#define MAKEINTRESOURCEA(i) ((LPSTR)(uintptr_t)(WORD)(i))
+#define IS_INTRESOURCE(p) ((((uintptr_t)(p)) >> 16) == 0)
+#define RT_STRING MAKEINTRESOURCEA(6)
+#define RT_DIALOG MAKEINTRESOURCEA(5)
+#define RT_RCDATA MAKEINTRESOURCEA(10)
+WIN32_API HRSRC WINAPI FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
+WIN32_API HRSRC WINAPI FindResourceExA(HMODULE module, LPCSTR type, LPCSTR name, WORD language);
+WIN32_API HGLOBAL WINAPI LoadResource(HMODULE module, HRSRC resource);
+WIN32_API LPVOID WINAPI LockResource(HGLOBAL data);
+WIN32_API DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource);
+WIN32_API int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size);
+
+// Module attach and detach: a library calls Win32RegisterModule from a
+// constructor function with an address inside itself and its DllMain; the
+// platform calls DllMain with DLL_PROCESS_ATTACH at once and with
+// DLL_PROCESS_DETACH from Win32UnregisterModule (the library's destructor).
+#define DLL_PROCESS_DETACH 0
+#define DLL_PROCESS_ATTACH 1
+typedef BOOL(WINAPI* DllMainProc)(HINSTANCE module, DWORD reason, LPVOID reserved);
+WIN32_API HMODULE Win32RegisterModule(const void* addressInModule, DllMainProc dllMain);
+WIN32_API void Win32UnregisterModule(HMODULE module);
