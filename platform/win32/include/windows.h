@@ -44,7 +44,12 @@ typedef UINT MMRESULT;
 #define MMIO_WRITE 0x00000001
 #define MMIO_READWRITE 0x00000002
 #define MMIO_CREATE 0x00001000
+#define MMSYSERR_NOERROR 0
+#define MMSYSERR_INVALHANDLE 5
+#define MMIOERR_CANNOTCLOSE 260
+// Opens or, with MMIO_CREATE, creates and truncates a file; null on failure.
 WIN32_API HMMIO WINAPI mmioOpenA(LPSTR path, void* info, DWORD flags);
+// Returns the number of bytes written, or -1 when not all could be written.
 WIN32_API LONG WINAPI mmioWrite(HMMIO file, const char* bytes, LONG count);
 WIN32_API MMRESULT WINAPI mmioClose(HMMIO file, UINT flags);
 
