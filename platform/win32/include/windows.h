@@ -75,3 +75,6 @@ WIN32_API int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int si
 typedef BOOL(WINAPI* DllMainProc)(HINSTANCE module, DWORD reason, LPVOID reserved);
 WIN32_API HMODULE Win32RegisterModule(const void* addressInModule, DllMainProc dllMain);
 WIN32_API void Win32UnregisterModule(HMODULE module);
+
+// Window system and GDI.
+#include "wingdi.h"

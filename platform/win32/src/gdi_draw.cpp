@@ -1,0 +1,162 @@
+// Drawing on a DC's surface: pixels, lines with the selected pen, pattern
+// blits and rectangle fills. Everything is clipped to the surface.
+#include <stdlib.h>
+
+#include "gdi_internal.h"
+
+namespace win32 {
+
+static void PutPixel(Bitmap* surface, int x, int y, uint32_t pixel) {
+  if (x < 0 || y < 0 || x >= surface->width || y >= surface->height) return;
+  surface->Row(y)[x] = pixel;
+}
+
+// A pen wider than one pixel paints a square of its width around each point.
+static void PenDot(Bitmap* surface, const GdiObject* pen, int x, int y) {
+  uint32_t pixel = PixelFromColor(pen->color);
+  int width = pen->penWidth > 1 ? pen->penWidth : 1;
+  int x0 = x - width / 2, y0 = y - width / 2;
+  for (int dy = 0; dy < width; dy++)
+    for (int dx = 0; dx < width; dx++) PutPixel(surface, x0 + dx, y0 + dy, pixel);
+}
+
+// Coordinates are kept within +-2^27, as the platform's GDI does, so the line
+// arithmetic below cannot overflow.
+static int64_t ClampCoordinate(int64_t value) {
+  const int64_t limit = (int64_t)1 << 27;
+  return value < -limit ? -limit : value > limit ? limit : value;
+}
+
+// a / b rounded half away from zero, for b > 0.
+static int64_t RoundedDiv(int64_t a, int64_t b) {
+  return a >= 0 ? (2 * a + b) / (2 * b) : -((-2 * a + b) / (2 * b));
+}
+
+// A line from one point towards another, the end point excluded: one dot per
+// step along the longer axis, the other axis rounded to the nearest pixel.
+// Only the steps that can touch the surface are visited.
+static void DrawLine(Bitmap* surface, const GdiObject* pen, POINT from, POINT to) {
+  int64_t x0 = ClampCoordinate(from.x), y0 = ClampCoordinate(from.y);
+  int64_t dx = ClampCoordinate(to.x) - x0, dy = ClampCoordinate(to.y) - y0;
+  bool xMajor = llabs(dx) >= llabs(dy);
+  int64_t steps = xMajor ? llabs(dx) : llabs(dy);
+  int64_t major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+  int64_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1, minorDelta = xMajor ? dy : dx;
+  int64_t margin = pen->penWidth + 1, size = xMajor ? surface->width : surface->height;
+  int64_t first = majorStep > 0 ? -margin - major0 : major0 - size - margin;
+  int64_t last = majorStep > 0 ? size + margin - major0 : major0 + margin;
+  if (first < 0) first = 0;
+  if (last > steps - 1) last = steps - 1;
+  for (int64_t i = first; i <= last; i++) {
+    int64_t major = major0 + i * majorStep, minor = minor0 + RoundedDiv(i * minorDelta, steps);
+    if (xMajor)
+      PenDot(surface, pen, (int)major, (int)minor);
+    else
+      PenDot(surface, pen, (int)minor, (int)major);
+  }
+}
+
+// The area x, y, width, height normalised and clipped to the surface; empty
+// when nothing of it remains.
+static RECT ClipArea(const Bitmap* surface, int64_t x, int64_t y, int64_t width, int64_t height) {
+  if (width < 0) {
+    x += width;
+    width = -width;
+  }
+  if (height < 0) {
+    y += height;
+    height = -height;
+  }
+  int64_t left = x < 0 ? 0 : x, top = y < 0 ? 0 : y;
+  int64_t right = x + width > surface->width ? surface->width : x + width;
+  int64_t bottom = y + height > surface->height ? surface->height : y + height;
+  if (right <= left || bottom <= top) return {0, 0, 0, 0};
+  return {(LONG)left, (LONG)top, (LONG)right, (LONG)bottom};
+}
+
+template <class Op>
+static void ForEachPixel(Bitmap* surface, const RECT& area, Op op) {
+  for (int y = area.top; y < area.bottom; y++) {
+    uint32_t* row = surface->Row(y);
+    for (int x = area.left; x < area.right; x++) row[x] = op(row[x]);
+  }
+}
+
+static bool ApplyRop(Bitmap* surface, const RECT& area, DWORD rop, const GdiObject* brush) {
+  uint32_t pattern = PixelFromColor(brush ? brush->color : 0);
+  bool paints = brush && !brush->nullBrush;
+  switch (rop) {
+    case DSTINVERT:
+      ForEachPixel(surface, area, [](uint32_t p) { return p ^ 0x00FFFFFFu; });
+      return true;
+    case BLACKNESS:
+      ForEachPixel(surface, area, [](uint32_t p) { return p & 0xFF000000u; });
+      return true;
+    case WHITENESS:
+      ForEachPixel(surface, area, [](uint32_t p) { return p | 0x00FFFFFFu; });
+      return true;
+    case PATCOPY:
+      if (paints) ForEachPixel(surface, area, [=](uint32_t p) { return (p & 0xFF000000u) | pattern; });
+      return true;
+    case PATINVERT:
+      if (paints) ForEachPixel(surface, area, [=](uint32_t p) { return p ^ pattern; });
+      return true;
+  }
+  return false;
+}
+
+}  // namespace win32
+
+using namespace win32;
+
+BOOL WINAPI MoveToEx(HDC handle, int x, int y, LPPOINT previous) {
+  DeviceContext* dc = FindDeviceContext(handle);
+  if (!dc) return FALSE;
+  if (previous) *previous = dc->position;
+  dc->position = {x, y};
+  return TRUE;
+}
+
+BOOL WINAPI LineTo(HDC handle, int x, int y) {
+  DeviceContext* dc = FindDeviceContext(handle);
+  if (!dc) return FALSE;
+  Bitmap* surface = DeviceSurface(dc);
+  POINT to = {x, y};
+  if (surface && dc->pen && dc->pen->penStyle != PS_NULL) DrawLine(surface, dc->pen, dc->position, to);
+  dc->position = to;
+  return TRUE;
+}
+
+BOOL WINAPI PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
+  DeviceContext* dc = FindDeviceContext(handle);
+  Bitmap* surface = dc ? DeviceSurface(dc) : nullptr;
+  if (!surface) return FALSE;
+  return ApplyRop(surface, ClipArea(surface, x, y, width, height), rop, dc->brush);
+}
+
+int WINAPI FillRect(HDC handle, const RECT* rect, HBRUSH brushHandle) {
+  DeviceContext* dc = FindDeviceContext(handle);
+  GdiObject* brush = FindGdiObject(brushHandle);
+  Bitmap* surface = dc ? DeviceSurface(dc) : nullptr;
+  if (!surface || !rect || !brush || brush->kind != GdiKind::Brush) return 0;
+  if (rect->right <= rect->left || rect->bottom <= rect->top) return 1;
+  RECT area = ClipArea(surface, rect->left, rect->top, (int64_t)rect->right - rect->left,
+                       (int64_t)rect->bottom - rect->top);
+  ApplyRop(surface, area, PATCOPY, brush);
+  return 1;
+}
+
+COLORREF WINAPI SetPixel(HDC handle, int x, int y, COLORREF color) {
+  DeviceContext* dc = FindDeviceContext(handle);
+  Bitmap* surface = dc ? DeviceSurface(dc) : nullptr;
+  if (!surface || x < 0 || y < 0 || x >= surface->width || y >= surface->height) return CLR_INVALID;
+  surface->Row(y)[x] = PixelFromColor(color);
+  return color & 0x00FFFFFF;
+}
+
+COLORREF WINAPI GetPixel(HDC handle, int x, int y) {
+  DeviceContext* dc = FindDeviceContext(handle);
+  Bitmap* surface = dc ? DeviceSurface(dc) : nullptr;
+  if (!surface || x < 0 || y < 0 || x >= surface->width || y >= surface->height) return CLR_INVALID;
+  return ColorFromPixel(surface->Row(y)[x]);
+}
