@@ -1,0 +1,64 @@
+#include "page_geometry.h"
+
+#include <math.h>
+
+#include "filter_api/filter_record.h"
+
+const int32_t previewDpi[kPreviewDpiCount] = {72, 96, 120, 300};
+
+namespace {
+
+constexpr double kOneSeventySecond = 1.0 / 72;
+constexpr double kDotsPerKilometrePerDpi = 39370.07874015748;
+
+}  // namespace
+
+int32_t PreviewDpi(int32_t resolutionIndex) {
+  if (resolutionIndex < 0 || resolutionIndex >= kPreviewDpiCount) return previewDpi[0];
+  return previewDpi[resolutionIndex];
+}
+
+double ResolutionScale(int32_t resolutionIndex) {
+  return PreviewDpi(resolutionIndex) * kOneSeventySecond;
+}
+
+int32_t DotsPerKilometre(int32_t dotsPerInch) {
+  return static_cast<int32_t>(lround(dotsPerInch * kDotsPerKilometrePerDpi));
+}
+
+int64_t FixedExtent(int32_t from, int32_t to) {
+  int64_t extent = static_cast<int64_t>(to) - from;
+  return extent < 0 ? -extent : extent;
+}
+
+int32_t WholePoints(int64_t length) { return static_cast<int32_t>((length + 0x8000) >> 16); }
+
+int32_t FixedScaleFactor(double scale) {
+  double factor = scale * 65536 + 0.5;
+  if (!(factor < INT32_MAX)) return INT32_MAX;  // also for NaN
+  if (factor <= INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(factor);
+}
+
+int32_t RasterRowBytes(int32_t width) { return (3 * width + 3) & ~3; }
+
+void SwapRedBlue(uint8_t* row, int32_t count) {
+  for (int32_t i = 0; i < count; ++i, row += 3) {
+    uint8_t red = row[0];
+    row[0] = row[2];
+    row[2] = red;
+  }
+}
+
+int32_t PlanRaster(int64_t width, int64_t height, double scale, RasterPlan* plan) {
+  double w = trunc(width * scale);
+  double h = trunc(height * scale);
+  if (!(w >= 1) || !(h >= 1)) return StatusUnsupported;
+  if (w > kMaxRasterSide || h > kMaxRasterSide) return StatusNoMemory;
+  int32_t rowBytes = RasterRowBytes(static_cast<int32_t>(w));
+  int64_t bytes = static_cast<int64_t>(h) * rowBytes;
+  if (bytes > kMaxRasterBytes) return StatusNoMemory;
+  *plan = {static_cast<int32_t>(w), static_cast<int32_t>(h), rowBytes,
+           static_cast<size_t>(bytes)};
+  return 0;
+}

@@ -1,0 +1,47 @@
+// Page sizes, resolutions and raster sizes of the preview, in the library's
+// 16.16 fixed-point units and whole pixels.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+constexpr int kPreviewDpiCount = 4;
+// Preview resolutions in dots per inch, indexed by PageSelection::resolutionIndex.
+extern const int32_t previewDpi[kPreviewDpiCount];
+
+// previewDpi[resolutionIndex]; 72 for an index outside the table.
+int32_t PreviewDpi(int32_t resolutionIndex);
+// The resolution as a factor of 72 dots per inch.
+double ResolutionScale(int32_t resolutionIndex);
+// Dots per kilometre, rounded half away from zero.
+int32_t DotsPerKilometre(int32_t dotsPerInch);
+
+// Distance between two 16.16 coordinates, as an exact non-negative value.
+int64_t FixedExtent(int32_t from, int32_t to);
+// A 16.16 length rounded to whole points, halves up.
+int32_t WholePoints(int64_t length);
+// truncate(scale * 65536 + 0.5), held within the int32 range.
+int32_t FixedScaleFactor(double scale);
+
+// Row bytes of a 24-bit raster: 3 * width rounded up to a multiple of 4.
+int32_t RasterRowBytes(int32_t width);
+// Exchanges byte 0 and byte 2 of each of count 3-byte pixels.
+void SwapRedBlue(uint8_t* row, int32_t count);
+
+// The raster the preview is rendered into.
+struct RasterPlan {
+  int32_t width;
+  int32_t height;
+  int32_t rowBytes;
+  size_t bufferSize;
+};
+
+// The largest raster side the device holds (its sizes are 16-bit) and the
+// largest pixel buffer asked for.
+constexpr int64_t kMaxRasterSide = 32767;
+constexpr int64_t kMaxRasterBytes = INT32_MAX;
+
+// Plans a raster of truncate(width * scale) by truncate(height * scale)
+// pixels. Returns 0, or the status that refuses it: StatusUnsupported for a
+// raster without pixels, StatusNoMemory for one larger than the limits above.
+int32_t PlanRaster(int64_t width, int64_t height, double scale, RasterPlan* plan);
