@@ -2,6 +2,7 @@
 // make, with the platform's documented behaviour. Implemented in libwin32.so.
 #pragma once
 
+#include <stdarg.h>
 #include <stddef.h>
 
 #include "win32_types.h"
@@ -23,18 +24,33 @@ WIN32_API int WINAPI MulDiv(int a, int b, int c);
 // Files and strings.
 WIN32_API BOOL WINAPI DeleteFileA(LPCSTR path);
 WIN32_API int WINAPI lstrlenA(LPCSTR text);
+// Formatting with %d %i %u %x %X %c %s %%, the flags '-' and '0', a width and
+// the prefix 'l'. At most WSPRINTF_LIMIT - 1 characters are stored, then a
+// zero; the result is the number of characters stored.
+#define WSPRINTF_LIMIT 1024
 WIN32_API int __attribute__((cdecl)) wsprintfA(LPSTR out, LPCSTR format, ...);
+WIN32_API int WINAPI wvsprintfA(LPSTR out, LPCSTR format, va_list args);
 
-// Path split and join of the run-time library. Component buffers are at
-// least these sizes; a component that does not fit is cut off.
+// Path split and join of the run-time library. A drive is a letter and a
+// colon; '/' and '\\' both end a directory; the extension is the file name's
+// last dot and what follows it.
 #define _MAX_PATH 260
 #define _MAX_DRIVE 3
 #define _MAX_DIR 256
 #define _MAX_FNAME 256
 #define _MAX_EXT 256
+// Component buffers are at least the _MAX_ sizes above; a component that does
+// not fit is cut off. Null buffers are skipped.
 WIN32_API void _splitpath(const char* path, char* drive, char* dir, char* fname, char* ext);
-// Bounded join: returns 0 and writes the joined path, or an error (22, and an
-// empty string in a buffer of nonzero size) when it does not fit in size bytes.
+// Bounded split: returns 0, or ERANGE with every buffer emptied when a
+// component does not fit its buffer (EINVAL for a null path).
+WIN32_API int _splitpath_s(const char* path, char* drive, size_t driveSize, char* dir,
+                           size_t dirSize, char* fname, size_t fnameSize, char* ext,
+                           size_t extSize);
+// Bounded join: returns 0 and writes the joined path, or ERANGE and an empty
+// string when it does not fit in size bytes (EINVAL for a null or empty
+// buffer). A directory without a final separator gets '/'; an extension
+// without a dot gets one.
 WIN32_API int _makepath_s(char* path, size_t size, const char* drive, const char* dir,
                           const char* fname, const char* ext);
 
