@@ -1,0 +1,74 @@
+#include "pdf_maker.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <string>
+
+PatternColor PatternColorOf(int pageIndex, PdfQuadrant quadrant) {
+  switch (quadrant) {
+    case TopLeft: return {255, 0, 0};
+    case TopRight: return {0, 255, 0};
+    case BottomLeft: return {0, 0, 255};
+    case BottomRight: break;
+  }
+  uint8_t mark = static_cast<uint8_t>(32 * (pageIndex % 8));
+  return {mark, static_cast<uint8_t>(255 - mark), 128};
+}
+
+namespace {
+
+void FillQuadrant(cairo_t* cr, const PdfPageSize& size, int pageIndex, PdfQuadrant quadrant) {
+  PatternColor color = PatternColorOf(pageIndex, quadrant);
+  double halfWidth = size.width / 2, halfHeight = size.height / 2;
+  double x = (quadrant == TopRight || quadrant == BottomRight) ? halfWidth : 0;
+  double y = (quadrant == BottomLeft || quadrant == BottomRight) ? halfHeight : 0;
+  cairo_set_source_rgb(cr, color.red / 255.0, color.green / 255.0, color.blue / 255.0);
+  cairo_rectangle(cr, x, y, halfWidth, halfHeight);
+  cairo_fill(cr);
+}
+
+void DrawPageName(cairo_t* cr, const PdfPageSize& size, int pageIndex) {
+  std::string text = "Page " + std::to_string(pageIndex + 1);
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, size.height / 20);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, text.c_str(), &extents);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_move_to(cr, (size.width - extents.width) / 2 - extents.x_bearing,
+                (size.height - extents.height) / 2 - extents.y_bearing);
+  cairo_show_text(cr, text.c_str());
+}
+
+void DrawPage(cairo_t* cr, const PdfPageSize& size, int pageIndex, bool withText) {
+  for (PdfQuadrant quadrant : {TopLeft, TopRight, BottomLeft, BottomRight})
+    FillQuadrant(cr, size, pageIndex, quadrant);
+  if (withText) DrawPageName(cr, size, pageIndex);
+  cairo_show_page(cr);
+}
+
+}  // namespace
+
+bool WriteTestPdf(const std::string& path, const PdfOptions& options, std::string* error) {
+  if (options.pages.empty()) {
+    *error = "a PDF needs at least one page";
+    return false;
+  }
+  const PdfPageSize& first = options.pages.front();
+  cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), first.width, first.height);
+  cairo_t* cr = cairo_create(surface);
+  for (size_t i = 0; i < options.pages.size(); ++i) {
+    const PdfPageSize& size = options.pages[i];
+    cairo_pdf_surface_set_size(surface, size.width, size.height);
+    DrawPage(cr, size, static_cast<int>(i), options.withText);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    *error = cairo_status_to_string(status);
+    return false;
+  }
+  return true;
+}
