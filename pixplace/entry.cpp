@@ -1,8 +1,23 @@
+// The one export of the filter: the host's commands.
+#include "extra_data.h"
 #include "filter_api/filter_record.h"
+#include "image_info.h"
+#include "import.h"
+#include "palette.h"
+
+static int ReleaseAttached(FilterRecord* record) {
+  ReleaseExtraData(record);
+  ReleasePalette(record);
+  return 1;
+}
 
 extern "C" __attribute__((visibility("default"))) int WINAPI FilterEntry(uint32_t command,
                                                                          FilterRecord* record) {
-  (void)command;
-  (void)record;
-  return 1;
+  switch (command) {
+    case CmdImport: return ImportImage(record);
+    case CmdGetInfo:
+      return (record->flags & FlagPreview) ? ReadPreviewInfo(record) : ReadImageInfo(record);
+    case CmdRelease: return ReleaseAttached(record);
+    default: return 1;
+  }
 }

@@ -1,0 +1,32 @@
+// The private block that the image editor embeds as hex text behind a
+// "QuarnelBegin" line giving its length.
+#include <stdlib.h>
+
+#include "eps_filter.h"
+#include "line_scanner.h"
+
+uint8_t* CPEPSFilter::ReadEmbeddedBlock(uint32_t* blockSize) {
+  *blockSize = 0;
+  if (!FindText("QuarnelBegin")) return nullptr;
+  char line[kLineBufferSize];
+  ReadLine(line, sizeof line);
+  int32_t size = 0;
+  CLineScanner(line).SkipWord().Int(&size);
+  if (size <= 0) return nullptr;
+  // Each byte takes two hex digits: a block longer than half of what is left
+  // would run out of data, and is left out without being allocated.
+  if (static_cast<uint32_t>(size) > RemainingBytes() / 2) {
+    SkipToEnd();
+    return nullptr;
+  }
+  uint8_t* block = static_cast<uint8_t*>(malloc(static_cast<uint32_t>(size)));
+  if (!block) return nullptr;
+  for (int32_t i = 0; i < size; ++i) {
+    if (!ReadHexByte(&block[i])) {
+      free(block);
+      return nullptr;
+    }
+  }
+  *blockSize = static_cast<uint32_t>(size);
+  return block;
+}

@@ -1,0 +1,127 @@
+#include "eps_filter.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "filter_api/filter_record.h"
+#include "image_info.h"
+#include "module_values.h"
+#include "rounding.h"
+#include "windows.h"
+
+namespace {
+
+// Rows wider than this many bits are refused: every offset within a row then
+// fits 32 bits.
+constexpr int64_t kMaxRowBits = INT32_MAX;
+
+bool IsLineEnd(uint8_t byte) { return byte == '\r' || byte == '\n' || byte == '\f'; }
+
+}  // namespace
+
+CPEPSFilter::CPEPSFilter(FilterRecord* filterRecord)
+    : CPEPSStream(filterRecord->fileData, filterRecord->fileSize, filterRecord->services),
+      record(filterRecord),
+      imageWidth(0),
+      imageHeight(0),
+      outWidth(0),
+      outHeight(0),
+      firstColumn(0),
+      rowsToSkip(0),
+      depth(0),
+      rowBytes(0),
+      reverseRows(0) {}
+
+int CPEPSFilter::Prepare() {
+  reverseRows = 0;
+  depth = record->rowBitsPerPixel;
+  g_version7 = 0;
+  g_planarImage = 0;
+  if (!ReadImageInfo(record)) return 0;
+  if (!CheckGeometry()) return 0;
+  if (!record->putRowsProc || !record->putRowsProc(record, 0, 0, 0, 0, 0, 0, record->userData))
+    return 0;
+  SetCrop();
+  return 1;
+}
+
+// An image without pixels, a negative depth or a row too wide to address is
+// refused before the import is announced.
+int CPEPSFilter::CheckGeometry() {
+  if (record->width < 1 || record->height < 1 || depth < 0) {
+    record->status = StatusUnsupported;
+    return 0;
+  }
+  if (int64_t{record->width} * depth > kMaxRowBits) {
+    record->status = StatusNoMemory;
+    return 0;
+  }
+  return 1;
+}
+
+// Frame rows count from the last stored row, and the frame's right and bottom
+// are the last column and row wanted.
+void CPEPSFilter::SetCrop() {
+  imageWidth = record->width;
+  imageHeight = record->height;
+  RECT frame;
+  CopyRect(&frame, &record->frameRect);
+  RECT crop;
+  SetRect(&crop, 0, 0, imageWidth - 1, imageHeight - 1);
+  if (IsRectEmpty(&frame)) {
+    outWidth = imageWidth;
+    outHeight = imageHeight;
+  } else {
+    RECT image = crop;
+    IntersectRect(&crop, &image, &frame);
+    outWidth = crop.right - crop.left + 1;
+    outHeight = crop.bottom - crop.top + 1;
+  }
+  firstColumn = crop.left;
+  rowsToSkip = imageHeight - 1 - crop.bottom;
+  rowBytes = static_cast<uint32_t>(WholeBytes(int64_t{outWidth} * depth));
+}
+
+uint64_t CPEPSFilter::StoredRowBytes() const {
+  return WholeBytes(int64_t{imageWidth} * depth);
+}
+
+// Counts characters instead of decoding them: every byte but a line end
+// stands for one hex digit of the rows above the crop.
+int CPEPSFilter::SkipRows(int32_t rows) {
+  if (!SeekImageData()) return 0;
+  uint64_t toSkip = rows > 0 ? uint64_t(rows) * 2 * StoredRowBytes() : 0;
+  uint8_t byte;
+  for (uint64_t skipped = 0; skipped < toSkip && ReadByte(&byte);)
+    if (!IsLineEnd(byte)) ++skipped;
+  return 1;
+}
+
+int CPEPSFilter::Transfer() {
+  AttachExtraData();
+  if (!SkipRows(rowsToSkip)) {
+    record->status = StatusNotRecognized;
+    return 0;
+  }
+  // Each stored byte takes two digits: a row longer than half of what is
+  // left cannot be read whole, so it is not allocated either.
+  if (StoredRowBytes() > RemainingBytes() / 2) return 0;
+  uint8_t* buffer = static_cast<uint8_t*>(malloc(rowBytes ? rowBytes : 1));
+  if (!buffer) {
+    record->status = StatusNoMemory;
+    return 0;
+  }
+  for (int32_t n = 0; n < outHeight; ++n) {
+    int32_t rowNumber = reverseRows ? outHeight - n : n;
+    memset(buffer, 0, rowBytes);
+    if (!ReadRow(buffer, rowBytes, static_cast<uint32_t>(depth * firstColumn))) {
+      free(buffer);
+      return 0;
+    }
+    int32_t percent = MulDiv(n, 100, outHeight);
+    record->putRowsProc(buffer, rowNumber, 0, 1, outWidth, static_cast<int32_t>(rowBytes),
+                        percent, record->userData);
+  }
+  free(buffer);
+  return 1;
+}

@@ -1,0 +1,149 @@
+#include "eps_stream.h"
+
+#include <string.h>
+
+namespace {
+
+constexpr uint8_t kNoHexDigit = 255;
+constexpr uint8_t kDosEpsSignature[4] = {0xC5, 0xD0, 0xD3, 0xC6};
+
+// Byte offsets of the fields of the DOS EPS binary header.
+constexpr uint32_t kPostScriptOffsetField = 4;
+constexpr uint32_t kWmfOffsetField = 12;
+constexpr uint32_t kWmfLengthField = 16;
+constexpr uint32_t kTiffOffsetField = 20;
+constexpr uint32_t kTiffLengthField = 24;
+
+constexpr char kBitmapMarker[] = "@cc load @BMP";
+
+bool IsLineEnd(uint8_t byte) { return byte == '\r' || byte == '\n' || byte == '\f'; }
+
+}  // namespace
+
+CPEPSStream::CPEPSStream(const uint8_t* data, uint32_t size, HostServices* hostServices)
+    : dataStart(data),
+      readPos(0),
+      dataEnd(data ? size : 0),
+      hexTable{},
+      header(data),
+      services(hostServices),
+      previewKind(PreviewNone) {
+  if (dataEnd >= 4 && memcmp(dataStart, kDosEpsSignature, 4) == 0) {
+    if (HeaderField(kWmfOffsetField) != 0 || HeaderField(kWmfLengthField) != 0)
+      previewKind = PreviewWmf;
+    else if (HeaderField(kTiffOffsetField) != 0 || HeaderField(kTiffLengthField) != 0)
+      previewKind = PreviewTiff;
+  }
+  InitHexTable();
+}
+
+// A header cut short by the end of the data reads as zero fields.
+uint32_t CPEPSStream::HeaderField(uint32_t offset) const {
+  if (dataEnd < 4 || offset > dataEnd - 4) return 0;
+  const uint8_t* field = header + offset;
+  return field[0] | field[1] << 8 | field[2] << 16 | static_cast<uint32_t>(field[3]) << 24;
+}
+
+void CPEPSStream::InitHexTable() {
+  memset(hexTable, kNoHexDigit, sizeof hexTable);
+  for (int digit = 0; digit < 10; ++digit) hexTable['0' + digit] = static_cast<uint8_t>(digit);
+  for (int digit = 0; digit < 6; ++digit) {
+    hexTable['A' + digit] = static_cast<uint8_t>(10 + digit);
+    hexTable['a' + digit] = static_cast<uint8_t>(10 + digit);
+  }
+}
+
+uint32_t CPEPSStream::RemainingBytes() const {
+  return readPos < dataEnd ? dataEnd - readPos : 0;
+}
+
+// The plain restarting search: every byte from the read position on is a
+// candidate start, and a match must end before the end of the data.
+bool CPEPSStream::FindText(const char* text) {
+  size_t length = strlen(text);
+  if (length == 0 || RemainingBytes() < length) return false;
+  const uint8_t* last = dataStart + dataEnd - length;
+  for (const uint8_t* start = dataStart + readPos; start <= last; ++start) {
+    start = static_cast<const uint8_t*>(memchr(start, text[0], last - start + 1));
+    if (!start) return false;
+    if (memcmp(start, text, length) == 0) {
+      readPos = static_cast<uint32_t>(start - dataStart);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CPEPSStream::ReadByte(uint8_t* out) {
+  if (readPos >= dataEnd) return false;
+  *out = dataStart[readPos++];
+  return true;
+}
+
+bool CPEPSStream::ReadHexDigit(uint8_t* value) {
+  while (readPos < dataEnd) {
+    uint8_t digit = hexTable[dataStart[readPos++]];
+    if (digit != kNoHexDigit) {
+      *value = digit;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CPEPSStream::ReadHexByte(uint8_t* out) {
+  uint8_t high;
+  uint8_t low;
+  if (!ReadHexDigit(&high)) return false;
+  *out = static_cast<uint8_t>(high << 4);
+  if (!ReadHexDigit(&low)) return false;
+  *out = static_cast<uint8_t>(*out + low);
+  return true;
+}
+
+bool CPEPSStream::ReadLine(char* buffer, size_t size) {
+  if (readPos > dataEnd) return false;
+  memset(buffer, 0, size);
+  size_t copied = 0;
+  while (copied + 1 < size && readPos < dataEnd && !IsLineEnd(dataStart[readPos]))
+    buffer[copied++] = static_cast<char>(dataStart[readPos++]);
+  while (readPos < dataEnd && IsLineEnd(dataStart[readPos])) ++readPos;
+  return true;
+}
+
+bool CPEPSStream::Rewind() {
+  readPos = previewKind == PreviewNone ? 0 : HeaderField(kPostScriptOffsetField);
+  return true;
+}
+
+// The image editor writes its hex data behind one of two markers: the bitmap
+// call of the EndPageSetup layout, or two lines behind "BeginBinary".
+bool CPEPSStream::SeekImageData() {
+  Rewind();
+  if (FindText("EndPageSetup")) {
+    if (!FindText(kBitmapMarker)) return false;
+    readPos += sizeof kBitmapMarker - 1;
+    uint8_t lineEnd;
+    ReadByte(&lineEnd);
+    return true;
+  }
+  if (FindText("ImageData")) {
+    if (!FindText("BeginBinary")) return false;
+    char line[kLineBufferSize];
+    ReadLine(line, sizeof line);
+    ReadLine(line, sizeof line);
+    return true;
+  }
+  return true;
+}
+
+// Only a section that lies wholly inside the data is reported.
+bool CPEPSStream::GetPreviewSection(const uint8_t** address, uint32_t* length) const {
+  if (previewKind == PreviewNone) return false;
+  uint32_t offset = HeaderField(previewKind == PreviewWmf ? kWmfOffsetField : kTiffOffsetField);
+  uint32_t size = HeaderField(previewKind == PreviewWmf ? kWmfLengthField : kTiffLengthField);
+  if (offset > dataEnd || size > dataEnd - offset) return false;
+  *address = dataStart + offset;
+  *length = size;
+  return true;
+}

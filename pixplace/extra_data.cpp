@@ -1,0 +1,71 @@
+#include "extra_data.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "eps_filter.h"
+#include "filter_api/filter_record.h"
+#include "module_values.h"
+
+void PutLittleEndian32(uint8_t* out, uint32_t value) {
+  out[0] = static_cast<uint8_t>(value);
+  out[1] = static_cast<uint8_t>(value >> 8);
+  out[2] = static_cast<uint8_t>(value >> 16);
+  out[3] = static_cast<uint8_t>(value >> 24);
+}
+
+static uint32_t ReadLittleEndian32(const uint8_t* in) {
+  return in[0] | in[1] << 8 | in[2] << 16 | static_cast<uint32_t>(in[3]) << 24;
+}
+
+// A total that cannot be allocated leaves the extra data out.
+static uint8_t* BuildExtraData(uint32_t flags, const uint8_t* block, uint32_t blockSize,
+                               const uint8_t* path, uint32_t pathSize) {
+  uint64_t total = uint64_t{kExtraHeaderSize} + blockSize + pathSize;
+  uint8_t* extra = total <= UINT32_MAX ? static_cast<uint8_t*>(malloc(total)) : nullptr;
+  if (!extra) return nullptr;
+  PutLittleEndian32(extra, static_cast<uint32_t>(total));
+  PutLittleEndian32(extra + 4, 1);
+  PutLittleEndian32(extra + 8, flags);
+  if (block) memcpy(extra + kExtraHeaderSize, block, blockSize);
+  if (path) memcpy(extra + kExtraHeaderSize + blockSize, path, pathSize);
+  return extra;
+}
+
+void CPEPSFilter::AttachExtraData() {
+  uint32_t flags = 0;
+  uint32_t blockSize = 0;
+  uint8_t* block = ReadEmbeddedBlock(&blockSize);
+  if (block) {
+    flags = g_version7 ? ExtraBlockV7 : ExtraBlock;
+    reverseRows = 1;
+  }
+  uint32_t pathSize = 0;
+  uint8_t* path = ReadClipPath(&pathSize);
+  if (path) flags |= ExtraClipPath;
+  uint8_t* extra = flags ? BuildExtraData(flags, block, blockSize, path, pathSize) : nullptr;
+  free(block);
+  free(path);
+  SetExtraData(record, extra);
+}
+
+static bool SameExtraData(const uint8_t* a, const uint8_t* b) {
+  uint32_t size = ReadLittleEndian32(a);
+  return size == ReadLittleEndian32(b) && memcmp(a, b, size) == 0;
+}
+
+void SetExtraData(FilterRecord* record, uint8_t* block) {
+  uint8_t* attached = static_cast<uint8_t*>(record->extraData);
+  if (attached && block && SameExtraData(attached, block)) {
+    free(block);
+    return;
+  }
+  ReleaseExtraData(record);
+  record->extraData = block;
+}
+
+void ReleaseExtraData(FilterRecord* record) {
+  void* attached = record->extraData;
+  record->extraData = nullptr;
+  free(attached);
+}

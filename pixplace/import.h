@@ -1,0 +1,10 @@
+// The import command: one reader object, chosen by the record's flags,
+// prepares the geometry and transfers the rows.
+#pragma once
+
+struct FilterRecord;
+
+int ImportImage(FilterRecord* record);
+
+// The preview's info answer, for CmdGetInfo with FlagPreview.
+int ReadPreviewInfo(FilterRecord* record);

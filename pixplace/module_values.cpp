@@ -1,0 +1,8 @@
+#include "module_values.h"
+
+int32_t g_version7 = 0;
+int32_t g_planarImage = 0;
+int32_t g_originX = 0;
+int32_t g_originY = 0;
+int32_t g_widthPoints = 0;
+int32_t g_heightPoints = 0;
