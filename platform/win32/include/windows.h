@@ -69,7 +69,16 @@ WIN32_API HMMIO WINAPI mmioOpenA(LPSTR path, void* info, DWORD flags);
 WIN32_API LONG WINAPI mmioWrite(HMMIO file, const char* bytes, LONG count);
 WIN32_API MMRESULT WINAPI mmioClose(HMMIO file, UINT flags);
 
-// Resources, read from the module's .rsrc section.
+// Resources, read from the .rsrc section of a registered module (a compiled
+// .res image, see cmake/resources.cmake). Types and names are numbers
+// (MAKEINTRESOURCEA), "#123", or strings matched without regard to letter
+// case. FindResourceA takes any language, preferring neutral, then US
+// English; FindResourceExA wants the language given, or any for LANG_NEUTRAL.
+// A resource stays valid while its module is registered.
+#define LANG_NEUTRAL 0x00
+#define LANG_ENGLISH 0x09
+#define SUBLANG_ENGLISH_US 0x01
+#define MAKELANGID(primary, sub) ((WORD)((((WORD)(sub)) << 10) | (WORD)(primary)))
 #define MAKEINTRESOURCEA(i) ((LPSTR)(uintptr_t)(WORD)(i))
 #define IS_INTRESOURCE(p) ((((uintptr_t)(p)) >> 16) == 0)
 #define RT_STRING MAKEINTRESOURCEA(6)
@@ -80,17 +89,28 @@ WIN32_API HRSRC WINAPI FindResourceExA(HMODULE module, LPCSTR type, LPCSTR name,
 WIN32_API HGLOBAL WINAPI LoadResource(HMODULE module, HRSRC resource);
 WIN32_API LPVOID WINAPI LockResource(HGLOBAL data);
 WIN32_API DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource);
+// Copies string id, cut to size - 1 characters and terminated, and returns
+// the number of characters copied; 0 when there is no such string.
+// Characters beyond 8 bits become '?'.
 WIN32_API int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size);
 
-// Module attach and detach: a library calls Win32RegisterModule from a
-// constructor function with an address inside itself and its DllMain; the
-// platform calls DllMain with DLL_PROCESS_ATTACH at once and with
-// DLL_PROCESS_DETACH from Win32UnregisterModule (the library's destructor).
+// Module attach and detach: a library registers itself while it is loaded
+// (win32_module.h does it from a static object) with an address inside itself
+// and its DllMain, which may be null. The platform calls DllMain with
+// DLL_PROCESS_ATTACH at once and with DLL_PROCESS_DETACH from
+// Win32UnregisterModule. A module handle is the module's load address. When
+// DllMain refuses the attach, it gets the detach at once, the module is not
+// registered and the result is null. Registering an address of a registered
+// module returns its handle again without a second attach.
 #define DLL_PROCESS_DETACH 0
 #define DLL_PROCESS_ATTACH 1
 typedef BOOL(WINAPI* DllMainProc)(HINSTANCE module, DWORD reason, LPVOID reserved);
 WIN32_API HMODULE Win32RegisterModule(const void* addressInModule, DllMainProc dllMain);
 WIN32_API void Win32UnregisterModule(HMODULE module);
+// The registered module whose file name (or full path) is name, or null.
+WIN32_API HMODULE WINAPI GetModuleHandleA(LPCSTR name);
+// The registered module that contains address, or null.
+WIN32_API HMODULE Win32ModuleFromAddress(const void* address);
 
 // Window system and GDI.
 #include "wingdi.h"
