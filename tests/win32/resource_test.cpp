@@ -160,6 +160,19 @@ TEST_F(TestModule, StringsComeFromTheirBlocks) {
   EXPECT_EQ(untouched, 'G');
 }
 
+TEST(Module, ProgramWithoutResourcesRegistersWithNone) {
+  const void* inProgram = reinterpret_cast<const void*>(&ReadFile);
+  HMODULE self = Win32RegisterModule(inProgram, nullptr);
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(Win32ModuleFromAddress(inProgram), self);
+  EXPECT_EQ(FindResourceA(self, MAKEINTRESOURCEA(1), RT_STRING), nullptr);
+  char buffer[8] = "x";
+  EXPECT_EQ(LoadStringA(self, 1, buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, "");
+  Win32UnregisterModule(self);
+  EXPECT_EQ(Win32ModuleFromAddress(inProgram), nullptr);
+}
+
 // The section linked into the library is the compiled .res image, byte for
 // byte, so any tool can take the resources back out of the built file.
 TEST(ResourceSection, ObjcopyGivesBackTheResImage) {

@@ -3,6 +3,7 @@
 #include <string.h>
 #include <strings.h>
 
+#include <memory>
 #include <new>
 
 #include "loaded_object.h"
@@ -32,14 +33,14 @@ void Unlink(Module* gone) {
 Module* NewModule(const void* address, DllMainProc dllMain) {
   LoadedObject object;
   if (!FindLoadedObject(address, &object)) return nullptr;
-  Module* module = new Module{(HMODULE)object.start, object.start, object.end, object.path,
-                              dllMain, {}, nullptr};
+  std::unique_ptr<Module> module(new Module{(HMODULE)object.start, object.start, object.end,
+                                            object.path, dllMain, {}, nullptr});
   const BYTE* bytes = nullptr;
   size_t size = 0;
   // A damaged section still yields the resources before the damage.
   if (FindLoadedSection(object, ".rsrc", &bytes, &size))
     ParseResources(bytes, size, &module->resources);
-  return module;
+  return module.release();
 }
 
 const char* FileName(const std::string& path) {
