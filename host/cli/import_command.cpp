@@ -1,0 +1,58 @@
+// filterhost import FILE -o OUT.png: the delivered image as PNG.
+#include "command.h"
+#include "filter_session.h"
+#include "host/rgb_image.h"
+#include "import_options.h"
+#include "report.h"
+
+namespace {
+
+bool RunCommand(FilterSession& session, uint32_t command, const char* name) {
+  int result = session.Run(command);
+  PrintCommandResult(stdout, name, result, session.Record());
+  return result != 0;
+}
+
+bool SaveImage(const CallbackRecorder& callbacks, const std::string& path) {
+  RgbImage rgb;
+  std::string error;
+  if (!ToRgb(callbacks.Image(), &rgb, &error) || !WritePng(path, rgb, &error)) {
+    fprintf(stderr, "filterhost import: %s\n", error.c_str());
+    return false;
+  }
+  printf("wrote %s: %d x %d\n", path.c_str(), rgb.width, rgb.height);
+  return true;
+}
+
+int RunImport(int argc, char** argv) {
+  ImportOptions options;
+  std::string error;
+  if (!ParseImportOptions(argc, argv, &options, &error)) {
+    fprintf(stderr, "filterhost import: %s\n%s", error.c_str(), kImportUsage);
+    return kExitUsage;
+  }
+  if (options.common.help) {
+    fputs(kImportUsage, stdout);
+    return kExitOk;
+  }
+  FilterSession session;
+  if (!session.Open(options.common, &error)) {
+    fprintf(stderr, "filterhost import: %s\n", error.c_str());
+    return kExitFailed;
+  }
+  printf("filter: %s\n", session.FilterPath().c_str());
+  if (!RunCommand(session, CmdGetInfo, "CmdGetInfo")) return kExitFailed;
+  PrintInfoAnswer(stdout, session.Record());
+  bool imported = RunCommand(session, CmdImport, "CmdImport");
+  const CallbackRecorder& callbacks = session.GetHost().Callbacks();
+  PrintDelivery(stdout, callbacks);
+  PrintWarnings(stderr, callbacks);
+  PrintOutputFiles(stdout, session.GetHost().TempFiles());
+  if (!imported) return kExitFailed;
+  return SaveImage(callbacks, options.output) ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+const CliCommand kImportCommand = {"import", "import a file and write its image as PNG",
+                                   RunImport};

@@ -1,0 +1,39 @@
+#include "import_options.h"
+
+#include <string.h>
+
+const char kImportUsage[] =
+    "usage: filterhost import [--filter LIBRARY] FILE -o OUT.png\n"
+    "\n"
+    "Sends CmdGetInfo, CmdImport and CmdRelease for FILE and writes the rows the\n"
+    "filter delivered to OUT.png as 8-bit RGB, placed by their row numbers (the\n"
+    "lowest number at the top; rows never delivered stay white):\n"
+    "  1 bit   0 black, 1 white, or palette entries 0 and 1\n"
+    "  8 bits  palette index, grey without a palette\n"
+    "  24 bits blue, green, red\n"
+    "  32 bits four planes cyan, magenta, yellow, black (0 = no ink), converted\n"
+    "          as red = (255 - C) * (255 - K) / 255 and likewise for green, blue\n"
+    "Prints the info answer, the status and a summary of the rows. The filter is\n"
+    "pixplace.so for EPS and pageplace.so for PDF, found next to filterhost,\n"
+    "unless --filter names a library. Exits 1 when the filter fails, delivers\n"
+    "no rows, or the PNG cannot be written.\n"
+    "\n"
+    "  -o, --output OUT.png  where to write the image\n";
+
+bool ParseImportOptions(int argc, char** argv, ImportOptions* options, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    ArgResult taken = TakeCommonArg(argc, argv, &i, &options->common, error);
+    if (taken == ArgResult::Error) return false;
+    if (taken == ArgResult::Taken) continue;
+    if (strcmp(argv[i], "-o") == 0 || strcmp(argv[i], "--output") == 0) {
+      if (!TakeValue(argc, argv, &i, &options->output, error)) return false;
+      continue;
+    }
+    *error = std::string("unknown option ") + argv[i];
+    return false;
+  }
+  if (options->common.help) return true;
+  if (!CheckInput(options->common, error)) return false;
+  if (options->output.empty()) *error = "no output file (-o OUT.png)";
+  return !options->output.empty();
+}

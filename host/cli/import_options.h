@@ -1,0 +1,15 @@
+// The options of filterhost import.
+#pragma once
+
+#include <string>
+
+#include "args.h"
+
+struct ImportOptions {
+  CommonOptions common;
+  std::string output;  // the PNG to write
+};
+
+extern const char kImportUsage[];
+
+bool ParseImportOptions(int argc, char** argv, ImportOptions* options, std::string* error);

@@ -1,0 +1,149 @@
+#include "host/temp_files.h"
+
+#include <dirent.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "host/input_file.h"
+#include "windows.h"
+
+namespace {
+
+std::string TempRoot() {
+  const char* root = getenv("TMPDIR");
+  if (!root || !*root) return "/tmp";
+  return root;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+TempFileStore::TempFileStore(std::string extension) : extension_(std::move(extension)) {
+  std::string pattern = TempRoot() + "/filterhost-XXXXXX";
+  if (!mkdtemp(pattern.data())) {
+    throw std::runtime_error("cannot make a temporary folder from " + pattern);
+  }
+  folder_ = pattern;
+}
+
+TempFileStore::~TempFileStore() {
+  for (auto& [id, file] : files_) {
+    if (file.handle) mmioClose(file.handle, 0);
+  }
+  RemoveAll();
+}
+
+void TempFileStore::RemoveAll() {
+  DIR* dir = opendir(folder_.c_str());
+  if (dir) {
+    while (dirent* entry = readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name != "." && name != "..") unlink((folder_ + "/" + name).c_str());
+    }
+    closedir(dir);
+  }
+  rmdir(folder_.c_str());
+}
+
+HMMIO TempFileStore::Create(TempFileId* id) {
+  if (!id) return nullptr;
+  TempFile file;
+  file.id = nextId_;
+  file.path = folder_ + "/tmp" + std::to_string(file.id) + extension_;
+  file.handle = mmioOpenA(file.path.data(), nullptr, MMIO_CREATE | MMIO_WRITE);
+  if (!file.handle) return nullptr;
+  ++nextId_;
+  *id = file.id;
+  files_[file.id] = file;
+  return file.handle;
+}
+
+TempFile* TempFileStore::Lookup(TempFileId id) {
+  auto found = files_.find(id);
+  return found == files_.end() ? nullptr : &found->second;
+}
+
+const TempFile* TempFileStore::Find(TempFileId id) const {
+  auto found = files_.find(id);
+  return found == files_.end() ? nullptr : &found->second;
+}
+
+const TempFile* TempFileStore::FindByHandle(HMMIO handle) const {
+  if (!handle) return nullptr;
+  for (const auto& [id, file] : files_) {
+    if (file.handle == handle) return &file;
+  }
+  return nullptr;
+}
+
+bool TempFileStore::Write(HMMIO handle, const void* bytes, int32_t count) {
+  if (!FindByHandle(handle) || count < 0 || (count > 0 && !bytes)) return false;
+  return mmioWrite(handle, (const char*)bytes, count) == count;
+}
+
+bool TempFileStore::Close(HMMIO handle) {
+  const TempFile* found = FindByHandle(handle);
+  if (!found) return false;
+  TempFile* file = Lookup(found->id);
+  file->handle = nullptr;
+  return mmioClose(handle, 0) == MMSYSERR_NOERROR;
+}
+
+bool TempFileStore::Rename(TempFileId id, const std::string& newPath) {
+  TempFile* file = Lookup(id);
+  if (!file) return false;
+  if (newPath == file->path) return true;
+  std::string prefix = folder_ + "/";
+  if (newPath.compare(0, prefix.size(), prefix) != 0) return false;
+  std::string name = newPath.substr(prefix.size());
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+    return false;
+  }
+  if (Exists(newPath) || rename(file->path.c_str(), newPath.c_str()) != 0) return false;
+  file->path = newPath;
+  return true;
+}
+
+bool TempFileStore::Release(TempFileId id) {
+  TempFile* file = Lookup(id);
+  if (!file) return false;
+  if (file->handle) mmioClose(file->handle, 0);
+  for (OutputFile& output : outputs_) {
+    if (output.id != id || output.released) continue;
+    std::string ignored;
+    ReadFileBytes(file->path, kMaxInputFileSize, &output.bytes, &ignored);
+    output.released = true;
+  }
+  unlink(file->path.c_str());
+  files_.erase(id);
+  return true;
+}
+
+bool TempFileStore::Attach(uint32_t hostContext, TempFileId id, const std::string& path) {
+  const TempFile* file = Find(id);
+  if (!file || file->path != path) return false;
+  OutputFile output;
+  output.hostContext = hostContext;
+  output.id = id;
+  output.path = path;
+  outputs_.push_back(output);
+  return true;
+}
+
+std::vector<uint8_t> TempFileStore::OutputBytes(const OutputFile& output) const {
+  if (output.released) return output.bytes;
+  std::vector<uint8_t> bytes;
+  std::string ignored;
+  if (const TempFile* file = Find(output.id)) {
+    ReadFileBytes(file->path, kMaxInputFileSize, &bytes, &ignored);
+  }
+  return bytes;
+}
