@@ -1,6 +1,6 @@
 // The one export of the filter: the host's commands.
 #include "extra_data.h"
-#include "filter_api/filter_record.h"
+#include "filter_entry.h"
 #include "image_info.h"
 #include "import.h"
 #include "palette.h"
@@ -11,8 +11,7 @@ static int ReleaseAttached(FilterRecord* record) {
   return 1;
 }
 
-extern "C" __attribute__((visibility("default"))) int WINAPI FilterEntry(uint32_t command,
-                                                                         FilterRecord* record) {
+int WINAPI FilterEntry(uint32_t command, FilterRecord* record) {
   switch (command) {
     case CmdImport: return ImportImage(record);
     case CmdGetInfo:

@@ -27,8 +27,9 @@ CPEPSStream::CPEPSStream(const uint8_t* data, uint32_t size, HostServices* hostS
       hexTable{},
       header(data),
       services(hostServices),
-      previewKind(PreviewNone) {
-  if (dataEnd >= 4 && memcmp(dataStart, kDosEpsSignature, 4) == 0) {
+      previewKind(PreviewNone),
+      dosContainer(dataEnd >= 4 && memcmp(dataStart, kDosEpsSignature, 4) == 0) {
+  if (dosContainer) {
     if (HeaderField(kWmfOffsetField) != 0 || HeaderField(kWmfLengthField) != 0)
       previewKind = PreviewWmf;
     else if (HeaderField(kTiffOffsetField) != 0 || HeaderField(kTiffLengthField) != 0)
@@ -111,8 +112,10 @@ bool CPEPSStream::ReadLine(char* buffer, size_t size) {
   return true;
 }
 
+// A DOS EPS container starts its PostScript at the header's offset, with or
+// without previews; anything else is read from its first byte.
 bool CPEPSStream::Rewind() {
-  readPos = previewKind == PreviewNone ? 0 : HeaderField(kPostScriptOffsetField);
+  readPos = dosContainer ? HeaderField(kPostScriptOffsetField) : 0;
   return true;
 }
 

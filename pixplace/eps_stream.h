@@ -56,4 +56,5 @@ class CPEPSStream {
   const uint8_t* header;
   HostServices* services;
   PreviewKind previewKind;
+  bool dosContainer;  // the data starts with the DOS EPS signature
 };

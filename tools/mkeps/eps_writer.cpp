@@ -1,0 +1,255 @@
+#include "eps_writer.h"
+
+#include <math.h>
+#include <stdio.h>
+
+namespace {
+
+constexpr double kSizeUnitsPerInch = 254000;
+constexpr double kDotsPerKilometrePerDpi = 39370.07874015748;
+constexpr size_t kDosHeaderSize = 30;
+
+class PostScriptText {
+ public:
+  explicit PostScriptText(bool crlf) : lineEnd(crlf ? "\r\n" : "\n") {}
+
+  void Line(const std::string& text) { out += text + lineEnd; }
+  void Raw(const std::string& text) { out += text; }
+  void EndLine() { out += lineEnd; }
+  const std::string& Text() const { return out; }
+
+ private:
+  std::string lineEnd;
+  std::string out;
+};
+
+std::string Format(const char* format, double a, double b = 0, double c = 0, double d = 0) {
+  char buffer[128];
+  snprintf(buffer, sizeof buffer, format, a, b, c, d);
+  return buffer;
+}
+
+std::string Join(const std::array<int32_t, 4>& box) {
+  return std::to_string(box[0]) + " " + std::to_string(box[1]) + " " + std::to_string(box[2]) +
+         " " + std::to_string(box[3]);
+}
+
+// The stored bytes: rows as given, or for four-plane images each row split
+// into its four planes.
+std::vector<uint8_t> StoredBytes(const EpsImage& image, bool planar) {
+  if (!planar) return image.pixels;
+  std::vector<uint8_t> stored;
+  stored.reserve(image.pixels.size());
+  for (int32_t y = 0; y < image.height; ++y)
+    for (int plane = 0; plane < 4; ++plane)
+      for (int32_t x = 0; x < image.width; ++x) stored.push_back(image.Row(y)[4 * x + plane]);
+  return stored;
+}
+
+void WriteHex(PostScriptText* ps, const std::vector<uint8_t>& bytes, const EpsOptions& options,
+              const std::string& linePrefix) {
+  const char* digits = options.lowercaseHex ? "0123456789abcdef" : "0123456789ABCDEF";
+  std::string line = linePrefix;
+  for (uint8_t byte : bytes) {
+    line += digits[byte >> 4];
+    if (options.hexLineLength > 0 && line.size() - linePrefix.size() >= size_t(options.hexLineLength)) {
+      ps->Line(line);
+      line = linePrefix;
+    }
+    line += digits[byte & 15];
+    if (options.hexLineLength > 0 && line.size() - linePrefix.size() >= size_t(options.hexLineLength)) {
+      ps->Line(line);
+      line = linePrefix;
+    }
+  }
+  if (line.size() > linePrefix.size()) ps->Line(line);
+}
+
+void WriteHeaderComments(PostScriptText* ps, const EpsImage& image, const EpsOptions& options) {
+  std::array<int32_t, 4> box = options.boundingBox.value_or(DefaultBoundingBox(image, options));
+  ps->Line("%!PS-Adobe-3.0 EPSF-3.0");
+  ps->Line("%%Creator: Tavix QUARNEL " + std::to_string(options.creatorVersion) + ".0");
+  ps->Line("%%Title: (image)");
+  ps->Line("%%BoundingBox: " + Join(box));
+  ps->Line("%%LanguageLevel: 2");
+  ps->Line("%%Pages: 1");
+  ps->Line("%%DocumentData: Clean7Bit");
+  ps->Line("%%EndComments");
+}
+
+void WriteProlog(PostScriptText* ps) {
+  ps->Line("%%BeginProlog");
+  ps->Line("/QuarnelDict 40 dict def QuarnelDict begin");
+  ps->Line("/m {moveto} bind def /L {lineto} bind def /l {lineto} bind def");
+  ps->Line("/C {curveto} bind def /c {curveto} bind def /@c {closepath} bind def");
+  ps->Line("/@sv {/@saved save def} bind def /@rs {@saved restore} bind def");
+  ps->Line("/@rax {4 array astore /@box exch def} bind def /@E {} def");
+  ps->Line("/@bmp {/@bmpdata exch def} bind def /@BMP {@bmpdata image} bind def");
+  ps->Line("end");
+  ps->Line("%%EndProlog");
+}
+
+void WriteSetup(PostScriptText* ps, const EpsOptions& options) {
+  ps->Line("%%BeginSetup");
+  ps->Line("QuarnelDict begin");
+  if (options.embeddedBlock) {
+    ps->Line("%%QuarnelBegin " + std::to_string(options.embeddedBlock->size()));
+    WriteHex(ps, *options.embeddedBlock, options, "%");
+    ps->Line("%%QuarnelEnd");
+  }
+  ps->Line("%%EndSetup");
+}
+
+int32_t PathPoints(const std::vector<EpsPathLine>& path) {
+  int32_t points = 0;
+  for (const EpsPathLine& line : path)
+    if (line.op != 'z') points += line.op == 'C' || line.op == 'c' ? 3 : 1;
+  return points;
+}
+
+void WriteClipPath(PostScriptText* ps, const EpsOptions& options) {
+  if (options.clipPath.empty()) return;
+  int32_t announced =
+      options.announcedPathPoints >= 0 ? options.announcedPathPoints : PathPoints(options.clipPath);
+  ps->Line("%SetClippingRegion " + std::to_string(announced) + " eoclip");
+  ps->Line("newpath");
+  ps->Line("% clipping path in points");
+  for (const EpsPathLine& line : options.clipPath) {
+    if (line.op == 'z') {
+      ps->Line("@c");
+      continue;
+    }
+    std::string text;
+    for (float coord : line.coords) text += Format("%.2f ", coord);
+    ps->Line(text + line.op);
+  }
+  ps->Line("eoclip newpath");
+}
+
+int32_t SizeUnits(int32_t pixels, double dpi) {
+  return int32_t(lround(pixels / dpi * kSizeUnitsPerInch));
+}
+
+// The parameter line of the EndPageSetup layouts: size, depth, two numbers
+// not read, the physical size (height negative, as the image is stored top
+// first), then the image matrix flags.
+std::string EndPageSetupParameters(const EpsImage& image, const EpsOptions& options) {
+  return std::to_string(image.width) + " " + std::to_string(image.height) + " " +
+         std::to_string(image.bits) + " " + std::to_string(image.components) + " 0 0 " +
+         std::to_string(SizeUnits(image.width, options.dpi)) + " " +
+         std::to_string(-SizeUnits(image.height, options.dpi)) + " 1 0 @bmp";
+}
+
+void WriteEndPageSetupImage(PostScriptText* ps, const EpsImage& image, const EpsOptions& options) {
+  std::string place = Format("@rax %.2f %.2f %.2f %.2f @E", 1, 1, 1 + WidthPoints(image, options),
+                             1 + HeightPoints(image, options));
+  ps->Line("@sv");
+  if (options.layout == EpsLayout::EndPageSetupNote) {
+    ps->Line("@rax %Note: Bitmap object");
+    ps->Line("@E");
+    ps->Line(place);
+    ps->Line("0 J 0 j [] 0 d 0 R 0 @G");
+    ps->Line("0.00 0.00 0.00 1.00 K");
+  } else {
+    ps->Line(place);
+  }
+  if (options.planar) ps->Line("true msimage");
+  ps->Line(EndPageSetupParameters(image, options));
+  ps->Line("@cc load @BMP");
+  WriteHex(ps, StoredBytes(image, options.planar), options, "");
+  ps->Line("@rs");
+}
+
+void WriteImageDataImage(PostScriptText* ps, const EpsImage& image, const EpsOptions& options) {
+  int32_t density = int32_t(lround(options.dpi * kDotsPerKilometrePerDpi));
+  std::vector<uint8_t> stored = StoredBytes(image, false);
+  ps->Line("gsave");
+  ps->Line("%ImageData: " + std::to_string(image.width) + " " + std::to_string(image.height) +
+           " " + std::to_string(image.bits) + " " + std::to_string(image.components) + " " +
+           std::to_string(density) + " " + std::to_string(density) + " 1 beginimage");
+  ps->Line(Format("1.00 1.00 translate %.2f %.2f scale", WidthPoints(image, options),
+                  HeightPoints(image, options)));
+  ps->Line("%%BeginBinary: " + std::to_string(2 * stored.size()));
+  ps->Line("beginimage");
+  WriteHex(ps, stored, options, "");
+  ps->Line("%%EndBinary");
+  ps->Line("grestore");
+}
+
+std::string PostScriptOf(const EpsImage& image, const EpsOptions& options) {
+  PostScriptText ps(options.crlf);
+  WriteHeaderComments(&ps, image, options);
+  WriteProlog(&ps);
+  WriteSetup(&ps, options);
+  ps.Line("%%Page: 1 1");
+  bool endPageSetup = options.layout != EpsLayout::ImageData;
+  if (endPageSetup) {
+    ps.Line("%%BeginPageSetup");
+    ps.Line("%%EndPageSetup");
+  }
+  WriteClipPath(&ps, options);
+  if (endPageSetup)
+    WriteEndPageSetupImage(&ps, image, options);
+  else
+    WriteImageDataImage(&ps, image, options);
+  ps.Line("showpage");
+  ps.Line("%%PageTrailer");
+  ps.Line("%%Trailer");
+  ps.Line("end");
+  ps.Line("%%EOF");
+  return ps.Text();
+}
+
+void PutLittleEndian32(std::vector<uint8_t>* out, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) (*out)[at + i] = uint8_t(value >> (8 * i));
+}
+
+// The DOS EPS binary header, the PostScript, then the previews.
+std::vector<uint8_t> DosContainer(const std::string& postScript, const EpsOptions& options) {
+  const uint8_t signature[4] = {0xC5, 0xD0, 0xD3, 0xC6};
+  std::vector<uint8_t> file(signature, signature + 4);
+  file.resize(kDosHeaderSize, 0);
+  file.insert(file.end(), postScript.begin(), postScript.end());
+  size_t wmfOffset = options.wmfPreview.empty() ? 0 : file.size();
+  file.insert(file.end(), options.wmfPreview.begin(), options.wmfPreview.end());
+  size_t tiffOffset = options.tiffPreview.empty() ? 0 : file.size();
+  file.insert(file.end(), options.tiffPreview.begin(), options.tiffPreview.end());
+  PutLittleEndian32(&file, 4, kDosHeaderSize);
+  PutLittleEndian32(&file, 8, uint32_t(postScript.size()));
+  PutLittleEndian32(&file, 12, uint32_t(wmfOffset));
+  PutLittleEndian32(&file, 16, uint32_t(options.wmfPreview.size()));
+  PutLittleEndian32(&file, 20, uint32_t(tiffOffset));
+  PutLittleEndian32(&file, 24, uint32_t(options.tiffPreview.size()));
+  file[28] = file[29] = 0xFF;  // no checksum
+  return file;
+}
+
+}  // namespace
+
+double WidthPoints(const EpsImage& image, const EpsOptions& options) {
+  return image.width / options.dpi * 72;
+}
+
+double HeightPoints(const EpsImage& image, const EpsOptions& options) {
+  return image.height / options.dpi * 72;
+}
+
+std::array<int32_t, 4> DefaultBoundingBox(const EpsImage& image, const EpsOptions& options) {
+  return {0, 0, int32_t(lround(WidthPoints(image, options))) + 2,
+          int32_t(lround(HeightPoints(image, options))) + 2};
+}
+
+// A reader takes the bounding box's extent as the image's and its origin one
+// point left of and one point above the box's lower left corner.
+std::array<float, 2> PointOfPixel(const EpsImage& image, const EpsOptions& options, double x,
+                                  double y) {
+  std::array<int32_t, 4> box = DefaultBoundingBox(image, options);
+  return {float(box[0] - 1 + x * (box[2] - box[0]) / image.width),
+          float(box[1] + 1 + y * (box[3] - box[1]) / image.height)};
+}
+
+std::vector<uint8_t> WriteEps(const EpsImage& image, const EpsOptions& options) {
+  std::string postScript = PostScriptOf(image, options);
+  if (options.dosContainer) return DosContainer(postScript, options);
+  return std::vector<uint8_t>(postScript.begin(), postScript.end());
+}
