@@ -1,0 +1,131 @@
+// The built pixplace.so loaded by the substitute host, as a host would.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include "eps_fixtures.h"
+#include "host/host.h"
+
+namespace {
+
+class ModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(filter.Open(PIXPLACE_PATH)) << filter.Error(); }
+
+  // The record over an exactly-sized copy of the file.
+  std::unique_ptr<FilterRecord> Record(const ExactBytes& file) {
+    std::unique_ptr<FilterRecord> record = host.NewRecord();
+    record->fileData = file.data();
+    record->fileSize = file.size();
+    return record;
+  }
+
+  Host host;
+  FilterLibrary filter;
+};
+
+TEST_F(ModuleTest, ExportsNothingButTheEntryPoint) {
+  void* module = dlopen(PIXPLACE_PATH, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
+  EXPECT_NE(dlsym(module, "FilterEntry"), nullptr);
+  for (const char* name : {"g_version7", "g_planarImage", "g_widthPoints",
+                           "_Z13ReadImageInfoP12FilterRecord", "_Z11ImportImageP12FilterRecord"})
+    EXPECT_EQ(dlsym(module, name), nullptr) << name;
+  dlclose(module);
+}
+
+TEST_F(ModuleTest, AnswersTheCommandTable) {
+  for (uint32_t command : {0u, 2u, 4u, 5u, 7u, 8u, 9u, 10u, 11u}) {
+    FilterRecord record;
+    memset(&record, 0x3C, sizeof record);
+    FilterRecord before = record;
+    EXPECT_EQ(filter.Call(command, &record), 1) << command;
+    EXPECT_EQ(memcmp(&before, &record, sizeof record), 0) << command;
+  }
+}
+
+TEST_F(ModuleTest, ImportsALargeImageExactly) {
+  EpsFixture fixture{"large", PatternImage(2000, 1500, 8, 3), {}};
+  fixture.options.hexLineLength = 80;
+  ExactBytes file(fixture.Write());
+  auto record = Record(file);
+  ASSERT_EQ(host.Call(filter, CmdGetInfo, record.get()), 1);
+  EXPECT_EQ(record->width, 2000);
+  EXPECT_EQ(record->height, 1500);
+  EXPECT_EQ(record->bitsPerPixel, 24);
+  ASSERT_EQ(host.Call(filter, CmdImport, record.get()), 1);
+  const CallbackRecorder& callbacks = host.Callbacks();
+  EXPECT_TRUE(callbacks.Errors().empty()) << callbacks.Errors().front();
+  const RowImage& image = callbacks.Image();
+  ASSERT_EQ(image.DeliveredRows(), 1500u);
+  ASSERT_EQ(image.Width(), 2000);
+  size_t mismatches = 0;
+  for (int32_t y = 0; y < 1500; ++y) {
+    const std::vector<uint8_t>* row = image.Row(y);
+    ASSERT_NE(row, nullptr) << y;
+    ASSERT_EQ(row->size(), 6000u);
+    const uint8_t* stored = fixture.image.Row(y);
+    for (int32_t x = 0; x < 2000; ++x)
+      for (int c = 0; c < 3; ++c)
+        mismatches += (*row)[3 * x + c] != stored[3 * x + 2 - c];
+  }
+  EXPECT_EQ(mismatches, 0u);
+  const std::vector<RowCall>& calls = callbacks.RowCalls();
+  ASSERT_EQ(calls.size(), 1501u);
+  EXPECT_EQ(calls[1].percent, 0);
+  EXPECT_EQ(calls[750 + 1].percent, 50);
+  EXPECT_EQ(calls[1500].percent, 100) << "MulDiv rounds 99.93 to the nearest";
+  EXPECT_EQ(host.Call(filter, CmdRelease, record.get()), 1);
+}
+
+TEST_F(ModuleTest, DeliversACropWithItsExtraData) {
+  EpsFixture fixture{"crop", PatternImage(40, 30, 8, 3), {}};
+  fixture.options.embeddedBlock = Bytes{0xCA, 0xFE};
+  fixture.options.clipPath = {{'m', {1, 2}}, {'L', {3, 4}}, {'z', {}}};
+  ExactBytes file(fixture.Write());
+  auto record = Record(file);
+  ASSERT_EQ(host.Call(filter, CmdGetInfo, record.get()), 1);
+  record->frameRect = {5, 10, 14, 19};
+  ASSERT_EQ(host.Call(filter, CmdImport, record.get()), 1);
+  const RowImage& image = host.Callbacks().Image();
+  ASSERT_EQ(image.DeliveredRows(), 10u);
+  EXPECT_EQ(image.FirstRow(), 1) << "numbered backwards from 10 to 1";
+  EXPECT_EQ(image.LastRow(), 10);
+  for (int32_t n = 0; n < 10; ++n)
+    EXPECT_EQ(*image.Row(10 - n), DeliveredRow(fixture.image, 30 - 1 - 19 + n, 5, 10)) << n;
+  ASSERT_NE(record->extraData, nullptr);
+  const uint8_t* extra = static_cast<const uint8_t*>(record->extraData);
+  uint32_t size, flags;
+  memcpy(&size, extra, 4);
+  memcpy(&flags, extra + 8, 4);
+  EXPECT_EQ(size, 12u + 2 + 9 * 2 + 16);
+  EXPECT_EQ(flags, 0x30000u);
+  EXPECT_EQ(extra[12], 0xCA);
+  EXPECT_EQ(extra[13], 0xFE);
+  EXPECT_EQ(extra[14 + 8 + 16], 0x0C);
+  EXPECT_EQ(extra[14 + 8 + 17], 0x48);
+  EXPECT_EQ(host.Call(filter, CmdRelease, record.get()), 1);
+  EXPECT_EQ(record->extraData, nullptr);
+}
+
+TEST_F(ModuleTest, ReportsStatusesThroughTheModule) {
+  Bytes good = EpsFixture{"info", PatternImage(4, 4, 8, 1), {}}.Write();
+  const struct {
+    Bytes file;
+    int32_t status;
+  } cases[] = {
+      {ReplaceFirst(good, "QUARNEL", "Quarnel"), StatusNotRecognized},
+      {ReplaceFirst(good, "QUARNEL 8", "QUARNEL 5"), StatusUnsupported},
+      {good, 0},
+  };
+  for (const auto& c : cases) {
+    ExactBytes file(c.file);
+    auto record = Record(file);
+    EXPECT_EQ(host.Call(filter, CmdGetInfo, record.get()), c.status == 0);
+    EXPECT_EQ(record->status, c.status);
+    EXPECT_EQ(host.Call(filter, CmdRelease, record.get()), 1);
+    EXPECT_EQ(record->palette, nullptr);
+  }
+}
+
+}  // namespace
