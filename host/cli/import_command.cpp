@@ -1,8 +1,10 @@
 // filterhost import FILE -o OUT.png: the delivered image as PNG.
 #include "command.h"
+#include "eps_import_outputs.h"
 #include "filter_session.h"
 #include "host/rgb_image.h"
 #include "import_options.h"
+#include "import_progress.h"
 #include "report.h"
 
 namespace {
@@ -43,13 +45,21 @@ int RunImport(int argc, char** argv) {
   printf("filter: %s\n", session.FilterPath().c_str());
   if (!RunCommand(session, CmdGetInfo, "CmdGetInfo")) return kExitFailed;
   PrintInfoAnswer(stdout, session.Record());
-  bool imported = RunCommand(session, CmdImport, "CmdImport");
+  if (options.eps.hasFrame) session.Record().frameRect = options.eps.frame;
+  bool imported;
+  {
+    ImportProgress progress(&session.Record(), stderr, ImportProgress::ForStderr());
+    imported = RunCommand(session, CmdImport, "CmdImport");
+  }
   const CallbackRecorder& callbacks = session.GetHost().Callbacks();
   PrintDelivery(stdout, callbacks);
   PrintWarnings(stderr, callbacks);
   PrintOutputFiles(stdout, session.GetHost().TempFiles());
   if (!imported) return kExitFailed;
-  return SaveImage(callbacks, options.output) ? kExitOk : kExitFailed;
+  if (!SaveImage(callbacks, options.output)) return kExitFailed;
+  return WriteEpsImportOutputs(options.eps, session.Record(), callbacks.Image(), options.output)
+             ? kExitOk
+             : kExitFailed;
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <string.h>
 
 const char kImportUsage[] =
-    "usage: filterhost import [--filter LIBRARY] FILE -o OUT.png\n"
+    "usage: filterhost import [--filter LIBRARY] FILE -o OUT.png [--frame L,T,R,B]\n"
+    "                         [--extra OUT.json] [--clip OUT.svg]\n"
     "\n"
     "Sends CmdGetInfo, CmdImport and CmdRelease for FILE and writes the rows the\n"
     "filter delivered to OUT.png as 8-bit RGB, placed by their row numbers (the\n"
@@ -18,11 +19,19 @@ const char kImportUsage[] =
     "unless --filter names a library. Exits 1 when the filter fails, delivers\n"
     "no rows, or the PNG cannot be written.\n"
     "\n"
-    "  -o, --output OUT.png  where to write the image\n";
+    "  -o, --output OUT.png  where to write the image\n"
+    "  --frame L,T,R,B       the frameRect of the import (crop)\n"
+    "  --extra OUT.json      the extra data the filter attached: flags, embedded\n"
+    "                        block in hex, clipping path points and node types\n"
+    "  --clip OUT.svg        the clipping path drawn over the PNG, in the pixel\n"
+    "                        coordinates the filter delivers (y not flipped)\n";
 
 bool ParseImportOptions(int argc, char** argv, ImportOptions* options, std::string* error) {
   for (int i = 1; i < argc; ++i) {
     ArgResult taken = TakeCommonArg(argc, argv, &i, &options->common, error);
+    if (taken == ArgResult::Error) return false;
+    if (taken == ArgResult::Taken) continue;
+    taken = TakeEpsImportArg(argc, argv, &i, &options->eps, error);
     if (taken == ArgResult::Error) return false;
     if (taken == ArgResult::Taken) continue;
     if (strcmp(argv[i], "-o") == 0 || strcmp(argv[i], "--output") == 0) {

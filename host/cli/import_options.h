@@ -4,10 +4,12 @@
 #include <string>
 
 #include "args.h"
+#include "eps_import_options.h"
 
 struct ImportOptions {
   CommonOptions common;
   std::string output;  // the PNG to write
+  EpsImportOptions eps;
 };
 
 extern const char kImportUsage[];

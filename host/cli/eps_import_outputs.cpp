@@ -1,0 +1,56 @@
+#include "eps_import_outputs.h"
+
+#include <stdio.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "clip_path_svg.h"
+#include "extra_data_json.h"
+
+namespace {
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) {
+    fprintf(stderr, "filterhost import: cannot write %s\n", path.c_str());
+    return false;
+  }
+  printf("wrote %s\n", path.c_str());
+  return true;
+}
+
+// The PNG as the SVG names it: by its file name when both share a folder.
+std::string ImageHref(const std::string& svgPath, const std::string& pngPath) {
+  namespace fs = std::filesystem;
+  fs::path png = fs::absolute(pngPath);
+  if (fs::absolute(svgPath).parent_path() == png.parent_path()) return png.filename().string();
+  return png.string();
+}
+
+}  // namespace
+
+bool WriteEpsImportOutputs(const EpsImportOptions& options, const FilterRecord& record,
+                           const RowImage& image, const std::string& pngPath) {
+  ExtraDataView view;
+  bool attached = record.extraData != nullptr;
+  std::string error;
+  if (attached && !ReadExtraData(static_cast<const uint8_t*>(record.extraData), &view, &error)) {
+    fprintf(stderr, "filterhost import: %s\n", error.c_str());
+    return false;
+  }
+  bool written = true;
+  if (!options.extraPath.empty())
+    written = WriteText(options.extraPath, ExtraDataJson(attached ? &view : nullptr));
+  if (!options.clipPath.empty()) {
+    if (view.path.empty()) printf("no clipping path: %s shows the image only\n",
+                                  options.clipPath.c_str());
+    int32_t height = image.Empty() ? 0 : int32_t(image.Height());
+    written = WriteText(options.clipPath, ClipPathSvg(view.path, image.Width(), height,
+                                                      ImageHref(options.clipPath, pngPath))) &&
+              written;
+  }
+  return written;
+}

@@ -1,0 +1,224 @@
+// The EPS parts of filterhost: frame option, extra data as JSON, clipping
+// path as SVG, progress; and the program itself on a file made by mkeps.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "clip_path_svg.h"
+#include "eps_import_options.h"
+#include "extra_data_json.h"
+#include "extra_data_view.h"
+#include "import_progress.h"
+
+namespace {
+
+void Put32(std::vector<uint8_t>* out, uint32_t value) {
+  for (int i = 0; i < 4; ++i) out->push_back(uint8_t(value >> (8 * i)));
+}
+
+std::vector<uint8_t> Extra(uint32_t flags, const std::vector<uint8_t>& block,
+                           const std::vector<ClipNode>& nodes) {
+  std::vector<uint8_t> path;
+  if (flags & kExtraClipPathFlag) {
+    Put32(&path, 4);
+    Put32(&path, uint32_t(nodes.size()));
+    for (const ClipNode& n : nodes) {
+      Put32(&path, uint32_t(n.x));
+      Put32(&path, uint32_t(n.y));
+    }
+    for (const ClipNode& n : nodes) path.push_back(n.type);
+    Put32(&path, 0);
+    Put32(&path, 0);
+  }
+  std::vector<uint8_t> extra;
+  Put32(&extra, uint32_t(12 + block.size() + path.size()));
+  Put32(&extra, 1);
+  Put32(&extra, flags);
+  extra.insert(extra.end(), block.begin(), block.end());
+  extra.insert(extra.end(), path.begin(), path.end());
+  return extra;
+}
+
+TEST(FilterhostEps, ReadsBlockAndPathBackFromTheExtraData) {
+  // The block itself looks like the start of a path record.
+  std::vector<uint8_t> block = {4, 0, 0, 0, 1, 0, 0, 0, 9};
+  std::vector<ClipNode> nodes = {{300, 200, 0x0C}, {-1, 7, 0x48}};
+  const struct {
+    uint32_t flags;
+    std::vector<uint8_t> block;
+    std::vector<ClipNode> nodes;
+  } cases[] = {
+      {0x10000, block, {}}, {0x40000, {1}, {}}, {0x20000, {}, nodes}, {0x30000, block, nodes},
+      {0x60000, {}, nodes},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> extra = Extra(c.flags, c.block, c.nodes);
+    ExtraDataView view;
+    std::string error;
+    ASSERT_TRUE(ReadExtraData(extra.data(), &view, &error)) << error;
+    EXPECT_EQ(view.flags, c.flags);
+    EXPECT_EQ(view.block, c.block) << c.flags;
+    ASSERT_EQ(view.path.size(), c.nodes.size()) << c.flags;
+    for (size_t i = 0; i < c.nodes.size(); ++i) {
+      EXPECT_EQ(view.path[i].x, c.nodes[i].x);
+      EXPECT_EQ(view.path[i].y, c.nodes[i].y);
+      EXPECT_EQ(view.path[i].type, c.nodes[i].type);
+    }
+  }
+  std::vector<uint8_t> broken = Extra(0x20000, {}, nodes);
+  broken[12] = 5;
+  ExtraDataView view;
+  std::string error;
+  EXPECT_FALSE(ReadExtraData(broken.data(), &view, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(FilterhostEps, JsonNamesFlagsBlockAndNodes) {
+  std::vector<uint8_t> extra = Extra(0x30000, {0xAB, 0x01}, {{300, 200, 0x04}});
+  ExtraDataView view;
+  std::string error;
+  ASSERT_TRUE(ReadExtraData(extra.data(), &view, &error));
+  std::string json = ExtraDataJson(&view);
+  for (const char* part : {"\"size\": 39", "\"flags\": \"0x00030000\"",
+                           "\"flagNames\": [\"ExtraBlock\", \"ExtraClipPath\"]",
+                           "\"blockSize\": 2", "\"block\": \"AB01\"", "\"points\": 1",
+                           "{\"x\": 300, \"y\": 200, \"type\": \"0x04\"}"})
+    EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
+  EXPECT_NE(ExtraDataJson(nullptr).find("\"attached\": false"), std::string::npos);
+}
+
+TEST(FilterhostEps, SvgPathFollowsTheNodeTypes) {
+  const struct {
+    const char* name;
+    std::vector<ClipNode> nodes;
+    const char* d;
+  } cases[] = {
+      {"m L L closed", {{0, 0, 0x0C}, {5, 0, 0x44}, {5, 5, 0x48}}, "M 0 0 L 5 0 L 5 5 Z"},
+      {"m l c closed",
+       {{0, 0, 0x0C}, {1, 1, 0x54}, {2, 2, 0xD0}, {3, 3, 0xD0}, {4, 4, 0x98}},
+       "M 0 0 L 1 1 C 2 2 3 3 4 4 Z"},
+      {"open curve", {{0, 0, 0x04}, {1, 0, 0xD0}, {2, 0, 0xD0}, {3, 3, 0x84}},
+       "M 0 0 C 1 0 2 0 3 3"},
+      {"start closed at once", {{7, 7, 0x08}, {1, 1, 0x04}, {2, 2, 0x44}},
+       "M 7 7 Z M 1 1 L 2 2"},
+      {"negative", {{-3, -4, 0x04}, {10, -20, 0x54}}, "M -3 -4 L 10 -20"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SvgPathData(c.nodes), c.d) << c.name;
+  std::string svg = ClipPathSvg(cases[0].nodes, 40, 30, "a&b.png");
+  EXPECT_NE(svg.find("width=\"40\" height=\"30\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("href=\"a&amp;b.png\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("d=\"M 0 0 L 5 0 L 5 5 Z\""), std::string::npos) << svg;
+  EXPECT_EQ(ClipPathSvg({}, 4, 3, "x.png").find("<path"), std::string::npos);
+}
+
+TEST(FilterhostEps, FrameOptionTakesFourNumbers) {
+  const struct {
+    std::vector<std::string> args;
+    ArgResult result;
+    RECT frame;
+  } cases[] = {
+      {{"--frame", "10,20,19,29"}, ArgResult::Taken, {10, 20, 19, 29}},
+      {{"--frame", "-5,-5,200,200"}, ArgResult::Taken, {-5, -5, 200, 200}},
+      {{"--frame", "1,2,3"}, ArgResult::Error, {}},
+      {{"--frame", "1,2,3,4x"}, ArgResult::Error, {}},
+      {{"--frame"}, ArgResult::Error, {}},
+      {{"--extra", "x.json"}, ArgResult::Taken, {}},
+      {{"--other"}, ArgResult::NotMine, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<char*> argv;
+    std::vector<std::string> args = c.args;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    EpsImportOptions options;
+    std::string error;
+    int i = 0;
+    EXPECT_EQ(TakeEpsImportArg(int(argv.size()), argv.data(), &i, &options, &error), c.result)
+        << c.args[0];
+    if (c.result == ArgResult::Taken && c.args[0] == "--frame") {
+      EXPECT_TRUE(options.hasFrame);
+      EXPECT_EQ(options.frame.left, c.frame.left);
+      EXPECT_EQ(options.frame.top, c.frame.top);
+      EXPECT_EQ(options.frame.right, c.frame.right);
+      EXPECT_EQ(options.frame.bottom, c.frame.bottom);
+    }
+  }
+}
+
+std::vector<int32_t> g_forwarded;
+
+int WINAPI HostRows(void*, int32_t firstRow, int32_t, int32_t, int32_t, int32_t, int32_t,
+                    uint32_t userData) {
+  g_forwarded.push_back(firstRow);
+  return userData == 77 ? 5 : 0;
+}
+
+std::string Contents(FILE* file) {
+  rewind(file);
+  std::string text;
+  for (int c = fgetc(file); c != EOF; c = fgetc(file)) text += char(c);
+  return text;
+}
+
+TEST(FilterhostEps, ProgressShowsEachNewPercentAndForwardsEveryCall) {
+  FilterRecord record{};
+  record.putRowsProc = HostRows;
+  FILE* out = tmpfile();
+  ASSERT_NE(out, nullptr);
+  g_forwarded.clear();
+  {
+    ImportProgress progress(&record, out, true);
+    ASSERT_NE(record.putRowsProc, HostRows);
+    EXPECT_EQ(record.putRowsProc(&record, 0, 0, 0, 0, 0, 0, 77), 5);
+    record.putRowsProc(nullptr, 0, 0, 1, 4, 12, 0, 77);
+    record.putRowsProc(nullptr, 1, 0, 1, 4, 12, 0, 77);
+    record.putRowsProc(nullptr, 2, 0, 1, 4, 12, 50, 77);
+  }
+  EXPECT_EQ(record.putRowsProc, HostRows);
+  EXPECT_EQ(g_forwarded, (std::vector<int32_t>{0, 0, 1, 2}));
+  EXPECT_EQ(Contents(out), "\rimporting:   0%\rimporting:  50%\rimporting: done\n");
+  fclose(out);
+
+  ImportProgress quiet(&record, stderr, false);
+  EXPECT_EQ(record.putRowsProc, HostRows);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int Shell(const std::string& command) { return system((command + " >/dev/null 2>&1").c_str()); }
+
+TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
+  char folder[] = "/tmp/filterhost-eps-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string dir = folder;
+  ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 60x40 --depth 24 --block A1B2C3 " +
+                "--clip 'm 10 10 L 50 10 l 50 30 C 40 35 20 35 10 30 z' -o " + dir + "/in.eps"),
+            0);
+  ASSERT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/in.eps -o " + dir +
+                "/out.png --frame 5,5,24,14 --extra " + dir + "/out.json --clip " + dir +
+                "/out.svg"),
+            0);
+  std::string json = ReadText(dir + "/out.json");
+  EXPECT_NE(json.find("\"block\": \"A1B2C3\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"flags\": \"0x00030000\""), std::string::npos) << json;
+  EXPECT_NE(json.find("{\"x\": 10, \"y\": 10, \"type\": \"0x0C\"}"), std::string::npos) << json;
+  EXPECT_NE(json.find("{\"x\": 10, \"y\": 30, \"type\": \"0x88\"}"), std::string::npos) << json;
+  std::string svg = ReadText(dir + "/out.svg");
+  EXPECT_NE(svg.find("href=\"out.png\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("width=\"20\" height=\"10\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("d=\"M 10 10 L 50 10 L 50 30 C 40 35 20 35 10 30 Z\""), std::string::npos)
+      << svg;
+  EXPECT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/in.eps -o " + dir +
+                "/x.png --frame 1,2"),
+            2 << 8);
+  Shell("rm -rf " + dir);
+}
+
+}  // namespace
