@@ -1,0 +1,7 @@
+#pragma once
+
+#include "placedpdf/types.h"
+
+// The atom of text, made on first use; PdfNullAtom when the table is full or
+// there is no memory.
+PdfAtom InternAtom(const char* text);

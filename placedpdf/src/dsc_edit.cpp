@@ -1,0 +1,105 @@
+#include "dsc_edit.h"
+
+#include <math.h>
+#include <stdio.h>
+
+#include <algorithm>
+
+namespace {
+
+bool StartsWith(std::string_view line, std::string_view prefix) {
+  return line.substr(0, prefix.size()) == prefix;
+}
+
+// Points rounded to thousandths, so that a size like 612.0000001 stays 612.
+double Thousandths(double points) { return nearbyint(points * 1000) / 1000; }
+
+std::string Number(double points) {
+  char text[32];
+  snprintf(text, sizeof text, "%.3f", Thousandths(points));
+  std::string number = text;
+  number.erase(number.find_last_not_of('0') + 1);
+  if (number.back() == '.') number.pop_back();
+  return number;
+}
+
+PageBox Union(const std::vector<PageBox>& pages) {
+  PageBox all{0, 0};
+  for (const PageBox& page : pages) {
+    all = {std::max(all.width, page.width), std::max(all.height, page.height)};
+  }
+  return all;
+}
+
+class DscEditor {
+ public:
+  DscEditor(const std::vector<PageBox>& pages, std::string_view entries)
+      : pages_(pages), entries_(entries) {}
+
+  std::string Run(std::string_view postscript) {
+    size_t start = 0;
+    while (start < postscript.size()) {
+      size_t end = postscript.find('\n', start);
+      end = end == std::string_view::npos ? postscript.size() : end + 1;
+      Line(postscript.substr(start, end - start));
+      start = end;
+    }
+    return std::move(out_);
+  }
+
+ private:
+  void Line(std::string_view line) {
+    if (inHeader_) return HeaderLine(line);
+    if (StartsWith(line, "%%Page:")) {
+      if (!entriesPlaced_ && !entries_.empty()) out_ += "%%BeginSetup\n" + entries_ + "%%EndSetup\n";
+      entriesPlaced_ = true;
+      ++page_;
+    }
+    if (StartsWith(line, "%%BeginPageSetup")) inPageSetup_ = true;
+    if (StartsWith(line, "%%EndPageSetup")) inPageSetup_ = false;
+    if (inPageSetup_ && StartsWith(line, "%%PageBoundingBox:") && page_ >= 1 &&
+        page_ <= static_cast<int>(pages_.size())) {
+      out_ += BoundingBoxLine("%%PageBoundingBox:", pages_[page_ - 1]);
+      return;
+    }
+    out_ += line;
+    if (!entriesPlaced_ && StartsWith(line, "%%BeginSetup")) {
+      out_ += entries_;
+      entriesPlaced_ = true;
+    }
+  }
+
+  void HeaderLine(std::string_view line) {
+    if (StartsWith(line, "%%HiResBoundingBox:")) return;
+    if (StartsWith(line, "%%BoundingBox:")) {
+      out_ += BoundingBoxLine("%%BoundingBox:", Union(pages_)) + HiResBoundingBoxLine(Union(pages_));
+      return;
+    }
+    out_ += line;
+    if (StartsWith(line, "%%EndComments")) inHeader_ = false;
+  }
+
+  const std::vector<PageBox>& pages_;
+  std::string entries_;
+  std::string out_;
+  bool inHeader_ = true;
+  bool inPageSetup_ = false;
+  bool entriesPlaced_ = false;
+  int page_ = 0;
+};
+
+}  // namespace
+
+std::string BoundingBoxLine(const char* keyword, PageBox box) {
+  return std::string(keyword) + " 0 0 " + Number(ceil(Thousandths(box.width))) + " " +
+         Number(ceil(Thousandths(box.height))) + "\n";
+}
+
+std::string HiResBoundingBoxLine(PageBox box) {
+  return "%%HiResBoundingBox: 0 0 " + Number(box.width) + " " + Number(box.height) + "\n";
+}
+
+std::string EditDsc(std::string_view postscript, const std::vector<PageBox>& pages,
+                    std::string_view entries) {
+  return DscEditor(pages, entries).Run(postscript);
+}

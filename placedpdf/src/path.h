@@ -1,0 +1,10 @@
+// Path handles: a copy of the platform's file name.
+#pragma once
+
+#include "registry.h"
+
+struct PdfPathRec {
+  char* text;
+};
+
+Registry<PdfPathRec>& Paths();

@@ -1,0 +1,78 @@
+#include "port_surface.h"
+
+#include "placedpdf/errors.h"
+
+namespace {
+
+uint32_t* SurfaceRow(cairo_surface_t* surface, int y) {
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  return reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(surface));
+}
+
+void CopyRasterIn(const PdfRasterDeviceRecord& r, cairo_surface_t* surface) {
+  for (int y = 0; y < r.height; ++y) {
+    const uint8_t* from = r.pixels + y * r.rowBytes;
+    uint32_t* to = SurfaceRow(surface, y);
+    for (int x = 0; x < r.width; ++x, from += 3) {
+      to[x] = 0xFF000000u | uint32_t{from[0]} << 16 | uint32_t{from[1]} << 8 | from[2];
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
+void CopyRasterOut(cairo_surface_t* surface, const PdfRasterDeviceRecord& r) {
+  cairo_surface_flush(surface);
+  for (int y = 0; y < r.height; ++y) {
+    const uint32_t* from = SurfaceRow(surface, y);
+    uint8_t* to = r.pixels + y * r.rowBytes;
+    for (int x = 0; x < r.width; ++x, to += 3) {
+      to[0] = static_cast<uint8_t>(from[x] >> 16);
+      to[1] = static_cast<uint8_t>(from[x] >> 8);
+      to[2] = static_cast<uint8_t>(from[x]);
+    }
+  }
+}
+
+int32_t RasterSurface(const PdfRasterDeviceRecord& r, cairo_surface_t** surface) {
+  *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, r.width, r.height);
+  if (cairo_surface_status(*surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(*surface);
+    return PdfErrNoMemory;
+  }
+  CopyRasterIn(r, *surface);
+  return 0;
+}
+
+int32_t ContextSurface(HDC dc, cairo_surface_t** surface) {
+  Win32Surface pixels;
+  if (!Win32GetSurface(dc, &pixels) || !pixels.pixels || pixels.width <= 0 ||
+      pixels.height <= 0 ||
+      pixels.stride < cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, pixels.width)) {
+    return PdfErrSurface;
+  }
+  *surface = cairo_image_surface_create_for_data(pixels.pixels, CAIRO_FORMAT_RGB24, pixels.width,
+                                                 pixels.height, pixels.stride);
+  if (cairo_surface_status(*surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(*surface);
+    return PdfErrSurface;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int32_t OpenPortSurface(const PdfPortRec* port, cairo_surface_t** surface) {
+  return port->device ? RasterSurface(port->device->raster, surface)
+                      : ContextSurface(port->dc, surface);
+}
+
+void PortOrigin(const PdfPortRec* port, double* x, double* y) {
+  *x = port->device ? port->device->raster.x : 0;
+  *y = port->device ? port->device->raster.y : 0;
+}
+
+void ClosePortSurface(const PdfPortRec* port, cairo_surface_t* surface, bool keep) {
+  if (port->device && keep) CopyRasterOut(surface, port->device->raster);
+  if (!port->device) cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+}

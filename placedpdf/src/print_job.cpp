@@ -1,0 +1,174 @@
+#include "print_job.h"
+
+#include <cairo-ps.h>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "cairo_error.h"
+#include "frames_internal.h"
+#include "page_model.h"
+
+namespace {
+
+// Rendered PostScript beyond this size does not fit next to its edited copy.
+constexpr size_t kMaxRendered = size_t{512} << 20;
+
+int32_t CheckRange(const PdfPageRange& range, int pageCount) {
+  if (range.pageSet != PdfAllPages) return PdfErrBadParameter;
+  if (range.firstPage < 0 || range.firstPage > range.lastPage || range.lastPage >= pageCount) {
+    return PdfErrPageRange;
+  }
+  return 0;
+}
+
+int32_t CheckParams(const PdfPsParams* params) {
+  if (!params || params->size != sizeof(PdfPsParams) || !params->write) return PdfErrBadParameter;
+  const PdfDocumentRec* document = params->document;
+  if (!Documents().Has(document) || document->busy) return PdfErrBadParameter;
+  if (!document->pdf.renderer) return PdfErrPassword;
+  const PdfPrintParams* print = params->printParams;
+  if (!print || print->size != sizeof(PdfPrintParams) || !print->ranges || print->rangeCount < 1) {
+    return PdfErrBadParameter;
+  }
+  const int pageCount = poppler_document_get_n_pages(document->pdf.renderer);
+  for (int32_t i = 0; i < print->rangeCount; ++i) {
+    if (const int32_t error = CheckRange(print->ranges[i], pageCount)) return error;
+  }
+  return 0;
+}
+
+int32_t AddPage(PrintJob* job, int index) {
+  PopplerPage* page = poppler_document_get_page(job->document->pdf.renderer, index);
+  if (!page) return PdfErrDamaged;
+  const PageShape shape = ShapeOf(page, PageRotation(job->document->pdf.model, index));
+  g_object_unref(page);
+  job->pages.push_back({index, shape});
+  return 0;
+}
+
+int32_t AddPages(PrintJob* job) {
+  const PdfPrintParams* print = job->params->printParams;
+  for (int32_t i = 0; i < print->rangeCount; ++i) {
+    for (int page = print->ranges[i].firstPage; page <= print->ranges[i].lastPage; ++page) {
+      if (const int32_t error = AddPage(job, page)) return error;
+    }
+  }
+  return 0;
+}
+
+bool SameFont(const PdfFontRec& a, const PdfFontRec& b) {
+  return a.name == b.name && a.subtype == b.subtype && a.embedded == b.embedded;
+}
+
+bool Known(const PrintJob& job, const PdfFontRec& font) {
+  return std::any_of(job.fonts.begin(), job.fonts.end(),
+                     [&](const PdfFontRec* known) { return SameFont(*known, font); });
+}
+
+int32_t AddFont(PrintJob* job, PdfFontRec&& found) {
+  if (Known(*job, found)) return 0;
+  auto font = std::make_unique<PdfFontRec>(std::move(found));
+  job->fonts.push_back(font.get());
+  return Fonts().Add(font.release()) ? 0 : PdfErrNoMemory;
+}
+
+cairo_status_t CollectPostScript(void* closure, const unsigned char* data, unsigned int length) {
+  auto* job = static_cast<PrintJob*>(closure);
+  try {
+    if (job->rendered.size() + length > kMaxRendered) throw std::bad_alloc();
+    job->rendered.append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  } catch (const std::bad_alloc&) {
+    job->renderFailed = true;
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+}
+
+bool Cancelled(PrintJob* job, int32_t* error) {
+  const PdfCancelProc cancel = job->params->cancel;
+  if (!cancel) return false;
+  PdfBool answer = 0;
+  *error = CallClient([&] { answer = cancel(); });
+  if (!*error && answer) *error = PdfErrCancelled;
+  return *error != 0;
+}
+
+int32_t RenderPage(const PrintJob& job, const PrintPage& page, cairo_surface_t* surface,
+                   cairo_t* cr) {
+  PopplerPage* poppler = poppler_document_get_page(job.document->pdf.renderer, page.index);
+  if (!poppler) return PdfErrDamaged;
+  cairo_ps_surface_set_size(surface, ShownWidth(page.shape), ShownHeight(page.shape));
+  poppler_page_render_for_printing(poppler, cr);
+  cairo_show_page(cr);
+  g_object_unref(poppler);
+  return 0;
+}
+
+int32_t RenderAll(PrintJob* job, cairo_surface_t* surface) {
+  cairo_t* cr = cairo_create(surface);
+  int32_t error = 0;
+  for (const PrintPage& page : job->pages) {
+    if (Cancelled(job, &error) || (error = RenderPage(*job, page, surface, cr))) break;
+  }
+  if (!error) error = ErrorOfCairo(cairo_status(cr));
+  cairo_destroy(cr);
+  return error;
+}
+
+}  // namespace
+
+int32_t MakePrintJob(PdfPsParams* params, PrintJob** job) {
+  if (const int32_t error = CheckParams(params)) return error;
+  *job = new (std::nothrow) PrintJob;
+  if (!*job) return PdfErrNoMemory;
+  (*job)->params = params;
+  (*job)->document = params->document;
+  (*job)->document->busy = true;
+  try {
+    return AddPages(*job);
+  } catch (const std::bad_alloc&) {
+    return PdfErrNoMemory;
+  }
+}
+
+int32_t PrepareFonts(PrintJob* job) {
+  try {
+    for (const PrintPage& page : job->pages) {
+      for (PdfFontRec& found : PageFonts(job->document->pdf.model, page.index)) {
+        if (const int32_t error = AddFont(job, std::move(found))) return error;
+      }
+    }
+    job->stream = new PdfPsStreamRec;
+    if (!Streams().Add(job->stream)) return PdfErrNoMemory;
+    return 0;
+  } catch (const std::bad_alloc&) {
+    return PdfErrNoMemory;
+  }
+}
+
+int32_t RenderPages(PrintJob* job) {
+  const PageShape& first = job->pages.front().shape;
+  cairo_surface_t* surface = cairo_ps_surface_create_for_stream(
+      CollectPostScript, job, ShownWidth(first), ShownHeight(first));
+  if (job->pages.size() == 1) cairo_ps_surface_set_eps(surface, TRUE);
+  int32_t error = RenderAll(job, surface);
+  cairo_surface_finish(surface);
+  if (!error) error = ErrorOfCairo(cairo_surface_status(surface));
+  cairo_surface_destroy(surface);
+  if (job->renderFailed) error = PdfErrNoMemory;
+  return error;
+}
+
+void DestroyPrintJob(PrintJob* job) {
+  if (!job) return;
+  job->document->busy = false;
+  for (PdfFontRec* font : job->fonts) {
+    Fonts().Remove(font);
+    delete font;
+  }
+  if (job->stream) Streams().Remove(job->stream);
+  delete job->stream;
+  delete job;
+}

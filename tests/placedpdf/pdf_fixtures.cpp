@@ -1,0 +1,137 @@
+#include "pdf_fixtures.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+std::string Box(const PdfBox& box) {
+  std::ostringstream text;
+  text << "[" << box.left << " " << box.bottom << " " << box.right << " " << box.top << "]";
+  return text.str();
+}
+
+std::string PageObject(const HandPage& page, int contentsObject) {
+  std::ostringstream text;
+  text << "<< /Type /Page /Parent 2 0 R /MediaBox " << Box(page.mediaBox);
+  if (page.hasCropBox) text << " /CropBox " << Box(page.cropBox);
+  if (page.rotate) text << " /Rotate " << page.rotate;
+  text << " /Resources << >> /Contents " << contentsObject << " 0 R >>";
+  return text.str();
+}
+
+std::string StreamObject(const std::string& content) {
+  return "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
+         "\nendstream";
+}
+
+}  // namespace
+
+std::string FillRect(double x, double y, double width, double height, double red, double green,
+                     double blue) {
+  std::ostringstream text;
+  text << red << " " << green << " " << blue << " rg " << x << " " << y << " " << width << " "
+       << height << " re f\n";
+  return text.str();
+}
+
+void WriteHandPdf(const std::string& path, const std::vector<HandPage>& pages) {
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", ""};
+  std::string kids;
+  for (const HandPage& page : pages) {
+    const int pageObject = static_cast<int>(objects.size()) + 1;
+    kids += std::to_string(pageObject) + " 0 R ";
+    objects.push_back(PageObject(page, pageObject + 1));
+    objects.push_back(StreamObject(page.content));
+  }
+  objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
+  std::string file = "%PDF-1.4\n";
+  std::vector<size_t> offsets;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    offsets.push_back(file.size());
+    file += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const size_t xref = file.size();
+  file += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (const size_t offset : offsets) {
+    char entry[24];
+    snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+    file += entry;
+  }
+  file += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
+          " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  std::ofstream(path, std::ios::binary) << file;
+}
+
+void WriteCairoPdf(const std::string& path, const std::vector<CairoPage>& pages) {
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create(path.c_str(), pages.front().width, pages.front().height);
+  cairo_t* cr = cairo_create(surface);
+  for (const CairoPage& page : pages) {
+    cairo_pdf_surface_set_size(surface, page.width, page.height);
+    if (page.squareSide > 0) {
+      cairo_set_source_rgb(cr, 1, 0, 0);
+      cairo_rectangle(cr, page.squareX, page.squareY, page.squareSide, page.squareSide);
+      cairo_fill(cr);
+    }
+    for (const TextRun& run : page.texts) {
+      cairo_select_font_face(cr, run.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                             CAIRO_FONT_WEIGHT_NORMAL);
+      cairo_set_font_size(cr, run.size);
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      cairo_move_to(cr, run.x, run.y);
+      cairo_show_text(cr, run.utf8.c_str());
+    }
+    cairo_show_page(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS) << path;
+  cairo_surface_destroy(surface);
+}
+
+int RunProgram(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawnp(&child, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+void QpdfRotate(const std::string& in, const std::string& out, int degrees) {
+  const std::string angle = (degrees >= 0 ? "--rotate=+" : "--rotate=") + std::to_string(degrees);
+  EXPECT_EQ(RunProgram({"qpdf", angle, in, out}), 0) << "qpdf " << angle;
+}
+
+void QpdfEncrypt(const std::string& in, const std::string& out, const std::string& userPassword,
+                 const std::string& ownerPassword, bool allowPrint) {
+  std::vector<std::string> argv = {"qpdf", "--encrypt", userPassword, ownerPassword, "256"};
+  if (!allowPrint) argv.push_back("--print=none");
+  for (const std::string& arg : {std::string("--"), in, out}) argv.push_back(arg);
+  EXPECT_EQ(RunProgram(argv), 0) << "qpdf --encrypt";
+}
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "placedpdf-XXXXXX").string();
+  path_ = mkdtemp(pattern.data()) ? pattern : "";
+  EXPECT_FALSE(path_.empty());
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}

@@ -1,0 +1,65 @@
+// PDF documents made at test time: by hand (any box, rotation and content
+// stream), through cairo (text in real fonts), and through qpdf (rotation,
+// passwords, permissions).
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct PdfBox {
+  double left, bottom, right, top;
+};
+
+struct HandPage {
+  PdfBox mediaBox{0, 0, 612, 792};
+  bool hasCropBox = false;
+  PdfBox cropBox{};
+  int rotate = 0;
+  std::string content;  // page content stream
+};
+
+// A content stream that fills a user-space rectangle with an RGB colour.
+std::string FillRect(double x, double y, double width, double height, double red, double green,
+                     double blue);
+
+// Writes a PDF with the given pages and an exact cross-reference table.
+void WriteHandPdf(const std::string& path, const std::vector<HandPage>& pages);
+
+struct TextRun {
+  std::string family;  // a fontconfig family, e.g. "DejaVu Sans"
+  double size;
+  double x, y;  // baseline start, points from the top-left corner
+  std::string utf8;
+};
+
+struct CairoPage {
+  double width = 612, height = 792;
+  std::vector<TextRun> texts;
+  // A red square of side squareSide at (squareX, squareY) from the top-left.
+  double squareX = 100, squareY = 100, squareSide = 0;
+};
+
+void WriteCairoPdf(const std::string& path, const std::vector<CairoPage>& pages);
+
+// qpdf runs. Each fails the current test when qpdf fails.
+void QpdfRotate(const std::string& in, const std::string& out, int degrees);
+void QpdfEncrypt(const std::string& in, const std::string& out, const std::string& userPassword,
+                 const std::string& ownerPassword, bool allowPrint);
+
+// Runs a program with arguments, without a shell; answers its exit status
+// (-1 when it did not exit normally).
+int RunProgram(const std::vector<std::string>& argv);
+
+// A folder of its own under the system's temporary folder, removed with
+// everything in it when the object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  std::string Path(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
