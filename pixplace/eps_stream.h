@@ -36,7 +36,6 @@ class CPEPSStream {
   bool GetPreviewSection(const uint8_t** address, uint32_t* length) const;
 
   PreviewKind Preview() const { return previewKind; }
-  HostServices* Services() const { return services; }
   // Bytes left between the read position and the end of the data.
   uint32_t RemainingBytes() const;
   // Moves the read position to the end of the data, as a read that ran out would.

@@ -159,14 +159,32 @@ TEST(Import, OneBitColumnsThreeToNineDeliverStoredBitsThreeToTen) {
   EXPECT_EQ(rows[0].width, 7);
 }
 
-TEST(Import, EveryCatalogueFileDeliversItsImage) {
+TEST(Import, EveryCatalogueFileDeliversItsImageWholeAndCropped) {
   for (const EpsFixture& fixture : EpsCatalogue()) {
     FilterSession session(fixture.Write());
     ASSERT_EQ(session.GetInfo(), 1) << fixture.name;
     ASSERT_EQ(session.Import(), 1) << fixture.name;
     ExpectCrop(session, fixture.image, {0, 0, fixture.image.width - 1, fixture.image.height - 1},
                fixture.name);
+    FilterSession cropped(fixture.Write());
+    ASSERT_EQ(cropped.GetInfo(), 1) << fixture.name;
+    cropped.SetFrame(1, 1, 3, 2);
+    ASSERT_EQ(cropped.Import(), 1) << fixture.name;
+    ExpectCrop(cropped, fixture.image, {1, 1, 3, 2}, fixture.name + " cropped");
   }
+}
+
+TEST(Import, MissingRowCallbackOrFileBytesFailWithoutACrash) {
+  FilterSession noCallback(MakeFixture(3, 2, 24).Write());
+  noCallback.record.putRowsProc = nullptr;
+  EXPECT_EQ(noCallback.Import(), 0);
+  EXPECT_EQ(noCallback.record.status, 0) << "as a refused begin call";
+
+  FilterSession noBytes(MakeFixture(3, 2, 24).Write());
+  noBytes.record.fileData = nullptr;
+  EXPECT_EQ(noBytes.GetInfo(), 0);
+  EXPECT_EQ(noBytes.record.status, StatusNotRecognized);
+  EXPECT_EQ(noBytes.Import(), 0);
 }
 
 TEST(Import, PlanarRowsAreCroppedPlaneByPlane) {
