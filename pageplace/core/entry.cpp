@@ -1,9 +1,35 @@
-#include "filter_api/filter_record.h"
+// The filter's one export and its module attach and detach.
+#include "commands.h"
+#include "library_startup.h"
+#include "module_state.h"
+#include "remembered_password.h"
+#include "win32_module.h"
 
-// Answers every command with failure until the page filter lands.
 extern "C" __attribute__((visibility("default"))) int WINAPI FilterEntry(uint32_t command,
                                                                          FilterRecord* record) {
-  (void)command;
-  (void)record;
-  return 0;
+  if (!record) return 0;
+  switch (command) {
+    case CmdImport:
+    case CmdGetInfo:
+    case CmdRelease:
+    case CmdOptions: return DispatchCommand(command, record);
+    default: return 0;
+  }
 }
+
+namespace {
+
+BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) {
+    moduleInstance = module;
+  } else if (reason == DLL_PROCESS_DETACH) {
+    if (libraryStarted) StopLibrary();
+    libraryStarted = 0;
+    ForgetPassword();
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+WIN32_MODULE_ENTRY(DllMain);

@@ -26,7 +26,7 @@ int32_t DotsPerKilometre(int32_t dotsPerInch) {
   return static_cast<int32_t>(lround(dotsPerInch * kDotsPerKilometrePerDpi));
 }
 
-int64_t FixedExtent(int32_t from, int32_t to) {
+int64_t Distance(int32_t from, int32_t to) {
   int64_t extent = static_cast<int64_t>(to) - from;
   return extent < 0 ? -extent : extent;
 }
@@ -38,6 +38,19 @@ int32_t FixedScaleFactor(double scale) {
   if (!(factor < INT32_MAX)) return INT32_MAX;  // also for NaN
   if (factor <= INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(factor);
+}
+
+int64_t BoxWidth(const PdfFixedRect& box) { return Distance(box.left, box.right); }
+int64_t BoxHeight(const PdfFixedRect& box) { return Distance(box.bottom, box.top); }
+
+int32_t FitScale(const PdfFixedRect& box, const RECT& rect) {
+  double sw = BoxWidth(box) / 65536.0;
+  double sh = BoxHeight(box) / 65536.0;
+  double dw = static_cast<double>(Distance(rect.left, rect.right));
+  double dh = static_cast<double>(Distance(rect.bottom, rect.top));
+  if (sw == 0 && sh == 0) return 0;
+  bool heightDecides = sw == 0 || (sh != 0 && sh - dh >= sw - dw);
+  return FixedScaleFactor(heightDecides ? dh / sh : dw / sw);
 }
 
 int32_t RasterRowBytes(int32_t width) { return (3 * width + 3) & ~3; }

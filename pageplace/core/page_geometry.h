@@ -5,6 +5,9 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "placedpdf/types.h"
+#include "win32_types.h"
+
 constexpr int kPreviewDpiCount = 4;
 // Preview resolutions in dots per inch, indexed by PageSelection::resolutionIndex.
 extern const int32_t previewDpi[kPreviewDpiCount];
@@ -16,12 +19,22 @@ double ResolutionScale(int32_t resolutionIndex);
 // Dots per kilometre, rounded half away from zero.
 int32_t DotsPerKilometre(int32_t dotsPerInch);
 
-// Distance between two 16.16 coordinates, as an exact non-negative value.
-int64_t FixedExtent(int32_t from, int32_t to);
+// Distance between two coordinates, exact and non-negative.
+int64_t Distance(int32_t from, int32_t to);
 // A 16.16 length rounded to whole points, halves up.
 int32_t WholePoints(int64_t length);
 // truncate(scale * 65536 + 0.5), held within the int32 range.
 int32_t FixedScaleFactor(double scale);
+
+// Width and height of a 16.16 page box, exact and non-negative.
+int64_t BoxWidth(const PdfFixedRect& box);
+int64_t BoxHeight(const PdfFixedRect& box);
+
+// The 16.16 factor that fits a page box into a pixel rectangle: the axis on
+// which the page exceeds the rectangle by more decides, the height on a tie.
+// An axis along which the box has no extent cannot decide; a box without
+// extent on both gives 0.
+int32_t FitScale(const PdfFixedRect& box, const RECT& rect);
 
 // Row bytes of a 24-bit raster: 3 * width rounded up to a multiple of 4.
 int32_t RasterRowBytes(int32_t width);

@@ -34,7 +34,7 @@ TEST(PageGeometry, WholePointsRoundHalvesUp) {
                   Row{0, static_cast<int32_t>(612.49 * kPoint), 612},
                   Row{792 * kPoint, 0, 792}, Row{-10 * kPoint, 10 * kPoint, 20},
                   Row{0, 0, 0}, Row{INT32_MIN, INT32_MAX, 65536}}) {
-    EXPECT_EQ(WholePoints(FixedExtent(row.from, row.to)), row.points)
+    EXPECT_EQ(WholePoints(Distance(row.from, row.to)), row.points)
         << row.from << " to " << row.to;
   }
 }
@@ -105,6 +105,39 @@ TEST(PageGeometry, RasterPlans) {
       EXPECT_EQ(plan.bufferSize, static_cast<size_t>(row.h) * row.rowBytes);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+PdfFixedRect Box(double width, double height) {
+  return {0, static_cast<PdfFixed>(height * kPoint), static_cast<PdfFixed>(width * kPoint), 0};
+}
+
+TEST(FitScale, DecidingAxis) {
+  struct Row {
+    double boxWidth, boxHeight;
+    RECT rect;
+    int32_t factor;
+  };
+  for (Row row : {Row{612, 792, {0, 0, 100, 100}, 8275},   // 100 / 792
+                  Row{200, 100, {0, 0, 150, 50}, 32768},   // a tie: the height decides
+                  Row{300, 100, {0, 0, 100, 10}, 21845},   // 200 beyond the width, 90 beyond the height
+                  Row{300, 100, {100, 10, 0, 0}, 21845},   // the rectangle's order does not count
+                  Row{612, 792, {10, 20, 110, 70}, 4137},  // 50 / 792
+                  Row{0, 100, {0, 0, 50, 50}, 32768},      // no width: the height decides
+                  Row{100, 0, {0, 0, 50, 50}, 32768},      // no height: the width decides
+                  Row{0, 0, {0, 0, 50, 50}, 0},
+                  Row{0.00002, 0.00002, {0, 0, 30000, 30000}, INT32_MAX}}) {
+    EXPECT_EQ(FitScale(Box(row.boxWidth, row.boxHeight), row.rect), row.factor)
+        << row.boxWidth << " x " << row.boxHeight;
+  }
+}
+
+TEST(FitScale, ScaledPageMayOverrunTheOtherAxis) {
+  int32_t factor = FitScale(Box(300, 100), {0, 0, 100, 10});
+  EXPECT_EQ(static_cast<int32_t>(100.0 * factor / 65536 + 0.5), 33);
 }
 
 }  // namespace

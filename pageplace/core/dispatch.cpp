@@ -1,0 +1,26 @@
+#include "commands.h"
+#include "library_frame.h"
+#include "library_startup.h"
+
+int DispatchCommand(uint32_t command, FilterRecord* record) {
+  if (!libraryStarted) {
+    if (!StartLibrary()) {
+      record->status = StatusLibraryInit;
+      return 0;
+    }
+    libraryStarted = 1;
+  }
+  if (!RunMapped(record, [] { CCSetSystemCalibration(); })) return 0;
+
+  PageSelection previewSelection;
+  PageSelection* selection = SelectionForCommand(record, &previewSelection);
+  switch (command) {
+    case CmdImport: return DoImport(record, selection);
+    case CmdGetInfo: return DoGetInfo(record, selection);
+    case CmdRelease: return DoRelease(record);
+    case CmdOptions:
+      if (record->flags & FlagNoDialog) return 1;
+      return DoOptions(record, selection);
+    default: return 0;
+  }
+}

@@ -1,0 +1,152 @@
+#include <stdio.h>
+#include <string.h>
+
+#include <fstream>
+
+#include "placement_fixture.h"
+#include "raster_check.h"
+
+namespace {
+
+using EpsOutput = Placement;
+
+std::string Hex(uintptr_t value) {
+  char text[16];
+  snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(value));
+  return text;
+}
+
+TEST_F(EpsOutput, HandsTheFileToTheHostInOrder) {
+  std::string pdf = MakePdf("a.pdf");
+  auto record = RecordFor(pdf);
+  ASSERT_EQ(Call(CmdImport, record.get()), 1);
+  const ServiceLog& log = host_->Log();
+  EXPECT_EQ(log.Names(), (std::vector<std::string>{"CreateTempFile", "GetTempFilePath",
+                                                   "AttachOutputFile", "CloseTempFile"}));
+  ASSERT_NE(record->tempFileRef, nullptr);
+  TempFileId id = *static_cast<TempFileId*>(record->tempFileRef);
+  const ServiceCall& create = log.Calls().at(0);
+  EXPECT_EQ(create.args, (std::vector<std::string>{Hex(reinterpret_cast<uintptr_t>(record->tempFileRef)), "0"}));
+
+  const TempFile* file = host_->TempFiles().Find(id);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->handle, nullptr) << "closed within the import";
+  const ServiceCall& attach = log.Calls().at(2);
+  ASSERT_EQ(attach.args.size(), 4u);
+  EXPECT_EQ(attach.args[0], Hex(kHostContext));
+  EXPECT_EQ(attach.args[1], std::to_string(id));
+  EXPECT_EQ(attach.args[3], std::to_string(file->path.size()));
+  ASSERT_EQ(host_->TempFiles().Outputs().size(), 1u);
+  EXPECT_EQ(host_->TempFiles().Outputs()[0].path, file->path);
+
+  EXPECT_EQ(Call(CmdRelease, record.get()), 1);
+  EXPECT_EQ(log.Names().back(), "ReleaseTempFile");
+  EXPECT_EQ(log.Calls().back().fileId, id);
+}
+
+TEST_F(EpsOutput, GhostscriptRendersThePage) {
+  PdfOptions options;
+  options.pages = {{200, 300}};
+  options.withText = true;
+  std::string pdf = MakePdf("a.pdf", options);
+  auto record = RecordFor(pdf);
+  ASSERT_EQ(Call(CmdImport, record.get()), 1);
+  const OutputFile& output = host_->TempFiles().Outputs().at(0);
+  std::vector<uint8_t> bytes = host_->TempFiles().OutputBytes(output);
+  ASSERT_GT(bytes.size(), 20u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 10), "%!PS-Adobe");
+
+  std::string ppm = scratch_.File("page.ppm");
+  ASSERT_TRUE(RenderPostScript(output.path, 36, ppm));
+  PpmImage image;
+  ASSERT_TRUE(ReadPpm(ppm, &image));
+  EXPECT_EQ(image.width, 100);
+  EXPECT_EQ(image.height, 150);
+  struct Probe {
+    int x, y;
+    PdfQuadrant quadrant;
+  };
+  for (Probe probe : {Probe{10, 10, TopLeft}, Probe{90, 10, TopRight},
+                      Probe{10, 140, BottomLeft}, Probe{90, 140, BottomRight}}) {
+    PatternColor expected = PatternColorOf(0, probe.quadrant);
+    EXPECT_TRUE(NearColor(image.At(probe.x, probe.y), expected))
+        << ColorText(image.At(probe.x, probe.y)) << " for " << ColorText(expected);
+  }
+  EXPECT_EQ(Call(CmdRelease, record.get()), 1);
+}
+
+struct ServiceFailure {
+  const char* service;
+  int32_t status;
+  bool fileWritten;
+};
+
+class EpsServiceFailure : public Placement,
+                          public ::testing::WithParamInterface<ServiceFailure> {};
+
+TEST_P(EpsServiceFailure, GivesItsStatusAndClosesTheFile) {
+  std::string pdf = MakePdf("a.pdf");
+  host_->Failures().Fail(GetParam().service);
+  auto record = RecordFor(pdf);
+  EXPECT_EQ(Call(CmdImport, record.get()), 0);
+  EXPECT_EQ(record->status, GetParam().status);
+  ASSERT_NE(record->tempFileRef, nullptr) << "attached as soon as it exists";
+  EXPECT_EQ(host_->Callbacks().ProgressCalls().size(), 1u);
+
+  const ServiceLog& log = host_->Log();
+  auto created = log.CallsOf("CreateTempFile");
+  ASSERT_EQ(created.size(), 1u);
+  bool opened = !created[0].forced;
+  EXPECT_EQ(log.CallsOf("CloseTempFile").size(), opened ? 1u : 0u);
+  if (GetParam().fileWritten) {
+    TempFileId id = *static_cast<TempFileId*>(record->tempFileRef);
+    const TempFile* file = host_->TempFiles().Find(id);
+    ASSERT_NE(file, nullptr);
+    std::ifstream in(file->path, std::ios::binary);
+    std::string start(10, '\0');
+    in.read(start.data(), 10);
+    EXPECT_EQ(start, "%!PS-Adobe");
+  }
+  EXPECT_EQ(Call(CmdRelease, record.get()), 1);
+  EXPECT_EQ(record->tempFileRef, nullptr);
+  EXPECT_EQ(log.CallsOf("ReleaseTempFile").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryService, EpsServiceFailure,
+    ::testing::Values(ServiceFailure{"CreateTempFile", StatusCreateFile, false},
+                      ServiceFailure{"GetTempFilePath", StatusOutputPath, true},
+                      ServiceFailure{"AttachOutputFile", StatusFailed, true}),
+    [](const auto& info) { return std::string(info.param.service); });
+
+struct PrintFailure {
+  const char* call;
+  int32_t error;
+};
+
+class EpsPrintFailure : public Placement, public ::testing::WithParamInterface<PrintFailure> {};
+
+// Library failures while printing are no failures of their own kind.
+TEST_P(EpsPrintFailure, GivesStatusFailed) {
+  PdfOptions options;
+  options.withText = true;
+  std::string pdf = MakePdf("a.pdf", options);
+  PlacedTestFailCall(GetParam().call, 1, GetParam().error);
+  auto record = RecordFor(pdf);
+  EXPECT_EQ(Call(CmdImport, record.get()), 0);
+  EXPECT_EQ(record->status, StatusFailed);
+  EXPECT_EQ(host_->Log().CallsOf("CloseTempFile").size(), 1u);
+  EXPECT_TRUE(host_->Log().CallsOf("AttachOutputFile").empty());
+  EXPECT_EQ(Call(CmdRelease, record.get()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LibraryCalls, EpsPrintFailure,
+    ::testing::Values(PrintFailure{"PDFontDownloadContextCreate", PdfErrNoMemory},
+                      PrintFailure{"PDDocPrintPages", PdfErrOutputWrite},
+                      PrintFailure{"PDFontDownloadContextDestroy", PdfErrGeneral},
+                      PrintFailure{"PDFontGetSubtype", PdfErrNotPdf},
+                      PrintFailure{"PDFontStreamPS", PdfErrDamaged}),
+    [](const auto& info) { return std::string(info.param.call); });
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "placement_fixture.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <vector>
+
+extern char** environ;
+
+ScratchFolder::ScratchFolder() {
+  std::string pattern = ::testing::TempDir() + "pageplace-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+  path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+bool RunProgram(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid;
+  int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return false;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Placement::SetUp() {
+  PlacedTestClearFailures();
+  PlacedTestResetStartup();
+  countsBefore_ = PlacedTestGetCounts();
+  host_ = std::make_unique<Host>();
+  ASSERT_TRUE(filter_.Open(PAGEPLACE_LIBRARY)) << filter_.Error();
+}
+
+void Placement::TearDown() {
+  filter_.Close();
+  PlacedTestClearFailures();
+  PlacedTestResetStartup();
+  ExpectNothingLeft();
+}
+
+std::string Placement::MakePdf(const std::string& name, const PdfOptions& options) {
+  std::string path = scratch_.File(name);
+  std::string error;
+  EXPECT_TRUE(WriteTestPdf(path, options, &error)) << error;
+  return path;
+}
+
+std::string Placement::Encrypt(const std::string& pdf, const std::string& userPassword,
+                               const std::string& ownerPassword) {
+  std::string out = pdf + ".locked.pdf";
+  EXPECT_TRUE(RunProgram({"qpdf", "--encrypt", userPassword, ownerPassword, "256", "--", pdf, out}))
+      << "qpdf could not encrypt " << pdf;
+  return out;
+}
+
+void Placement::ReloadFilter() {
+  filter_.Close();
+  ASSERT_TRUE(filter_.Open(PAGEPLACE_LIBRARY)) << filter_.Error();
+}
+
+std::unique_ptr<FilterRecord> Placement::RecordFor(const std::string& path, uint32_t flags) {
+  pathText_ = path;
+  std::unique_ptr<FilterRecord> record = host_->NewRecord();
+  record->filePath = pathText_.data();
+  record->flags = flags;
+  return record;
+}
+
+int Placement::Call(uint32_t command, FilterRecord* record) {
+  return host_->Call(filter_, command, record);
+}
+
+bool SameCounts(const PlacedTestCounts& a, const PlacedTestCounts& b) {
+  return a.documents == b.documents && a.pages == b.pages && a.paths == b.paths &&
+         a.ports == b.ports && a.devices == b.devices &&
+         a.downloadContexts == b.downloadContexts && a.frameDepth == b.frameDepth;
+}
+
+std::string CountsText(const PlacedTestCounts& c) {
+  return "documents " + std::to_string(c.documents) + ", pages " + std::to_string(c.pages) +
+         ", paths " + std::to_string(c.paths) + ", ports " + std::to_string(c.ports) +
+         ", devices " + std::to_string(c.devices) + ", download contexts " +
+         std::to_string(c.downloadContexts) + ", frames " + std::to_string(c.frameDepth);
+}
+
+void Placement::ExpectNothingLeft() const {
+  PlacedTestCounts now = PlacedTestGetCounts();
+  EXPECT_TRUE(SameCounts(now, countsBefore_))
+      << "now " << CountsText(now) << "; before " << CountsText(countsBefore_);
+}

@@ -1,0 +1,62 @@
+// Drives the built pageplace library through the substitute host, on PDFs
+// made for each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "host/host.h"
+#include "pdf_maker.h"
+#include "placedpdf/errors.h"
+#include "placedpdf/testing.h"
+
+// A folder of its own for a test's files, removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Runs a program with arguments (no shell); true when it exits with 0.
+bool RunProgram(const std::vector<std::string>& argv);
+
+class Placement : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes a PDF into the scratch folder and returns its path.
+  std::string MakePdf(const std::string& name, const PdfOptions& options = {});
+  // A copy of a PDF that opens only with userPassword.
+  std::string Encrypt(const std::string& pdf, const std::string& userPassword,
+                      const std::string& ownerPassword);
+
+  // Unloads and loads the filter again: its module state starts afresh.
+  void ReloadFilter();
+  // A new record for the file, its status 0.
+  std::unique_ptr<FilterRecord> RecordFor(const std::string& path, uint32_t flags = 0);
+  int Call(uint32_t command, FilterRecord* record);
+
+  // The library's handle counts are back where they were before the test
+  // and no exception frame is open.
+  void ExpectNothingLeft() const;
+
+  ScratchFolder scratch_;
+  std::unique_ptr<Host> host_;
+  FilterLibrary filter_;
+  std::string pathText_;
+
+ private:
+  PlacedTestCounts countsBefore_ = {};
+};
+
+bool SameCounts(const PlacedTestCounts& a, const PlacedTestCounts& b);
+std::string CountsText(const PlacedTestCounts& counts);
