@@ -81,7 +81,10 @@ Arguments ParseArguments(int argc, char** argv) {
       if (i + 1 >= argc) Fail(option + " wants a value");
       return argv[++i];
     };
-    if (option == "-o") args.output = value();
+    if (option == "-h" || option == "--help") {
+      fputs(kUsage, stdout);
+      exit(0);
+    } else if (option == "-o") args.output = value();
     else if (option == "--from") args.from = value();
     else if (option == "--pattern") {
       if (sscanf(value(), "%dx%d", &args.patternWidth, &args.patternHeight) != 2 ||
