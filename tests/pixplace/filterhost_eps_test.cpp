@@ -11,6 +11,7 @@
 #include "eps_import_options.h"
 #include "extra_data_json.h"
 #include "extra_data_view.h"
+#include "host/rgb_image.h"
 #include "import_progress.h"
 
 namespace {
@@ -218,6 +219,44 @@ TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
   EXPECT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/in.eps -o " + dir +
                 "/x.png --frame 1,2"),
             2 << 8);
+  Shell("rm -rf " + dir);
+}
+
+// An image file through mkeps and filterhost comes back pixel for pixel.
+TEST(FilterhostEps, ImageFilesRoundTripThroughMkepsAndTheFilter) {
+  char folder[] = "/tmp/filterhost-eps-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string dir = folder;
+  RgbImage source;
+  source.width = 5;
+  source.height = 3;
+  for (int i = 0; i < 15; ++i)
+    source.pixels.insert(source.pixels.end(), {uint8_t(i * 17), uint8_t(255 - i), uint8_t(i * i)});
+  std::string error;
+  ASSERT_TRUE(WritePng(dir + "/source.png", source, &error)) << error;
+  {
+    std::ofstream ppm(dir + "/source.ppm", std::ios::binary);
+    ppm << "P6\n5 3\n255\n";
+    ppm.write(reinterpret_cast<const char*>(source.pixels.data()), 45);
+  }
+  for (const char* input : {"source.png", "source.ppm"}) {
+    for (const char* layout : {"endpagesetup", "note", "imagedata"}) {
+      std::string name = std::string(input) + " " + layout;
+      ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --from " + dir + "/" + input +
+                      " --depth 24 --hex-line 9 --layout " + layout + " -o " + dir + "/x.eps"),
+                0)
+          << name;
+      ASSERT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/x.eps -o " + dir +
+                      "/x.png"),
+                0)
+          << name;
+      RgbImage back;
+      ASSERT_TRUE(ReadPng(dir + "/x.png", &back, &error)) << error;
+      EXPECT_EQ(back.width, 5) << name;
+      EXPECT_EQ(back.height, 3) << name;
+      EXPECT_EQ(back.pixels, source.pixels) << name;
+    }
+  }
   Shell("rm -rf " + dir);
 }
 
