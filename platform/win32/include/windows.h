@@ -114,3 +114,5 @@ WIN32_API HMODULE Win32ModuleFromAddress(const void* address);
 
 // Window system and GDI.
 #include "wingdi.h"
+#include "winuser.h"
+#include "commctrl.h"

@@ -3,7 +3,11 @@
 // what a program painted can be read back pixel by pixel.
 #pragma once
 
-#include "windows.h"
+#include "win32_types.h"
+
+#ifndef WIN32_API
+#define WIN32_API extern "C" __attribute__((visibility("default")))
+#endif
 
 typedef DWORD COLORREF;
 #define RGB(r, g, b) \

@@ -11,7 +11,10 @@ static HandleTable<DeviceContext>& Contexts() {
 
 DeviceContext* FindDeviceContext(HDC dc) { return Contexts().Find(dc); }
 
-Bitmap* DeviceSurface(DeviceContext* dc) { return dc->bitmap ? &dc->bitmap->bitmap : nullptr; }
+Bitmap* DeviceSurface(DeviceContext* dc) {
+  if (dc->window) return WindowSurface(dc->window);
+  return dc->bitmap ? &dc->bitmap->bitmap : nullptr;
+}
 
 static GdiObject* DefaultBitmap() {
   static HBITMAP bitmap = CreateCompatibleBitmap(nullptr, 1, 1);
@@ -40,17 +43,35 @@ static bool CanSelect(const GdiObject* object, const GdiObject* current) {
   return object == current || object->selections == 0;
 }
 
+static HDC NewContext() {
+  auto context = std::make_unique<DeviceContext>();
+  Select(context->pen, FindGdiObject(GetStockObject(BLACK_PEN)));
+  Select(context->brush, FindGdiObject(GetStockObject(WHITE_BRUSH)));
+  Select(context->font, FindGdiObject(GetStockObject(DEFAULT_GUI_FONT)));
+  return (HDC)Contexts().Add(std::move(context));
+}
+
+HDC CreateWindowDC(HWND window) {
+  HDC dc = NewContext();
+  FindDeviceContext(dc)->window = window;
+  return dc;
+}
+
+void ClipDeviceContext(HDC handle, const RECT& clip) {
+  if (DeviceContext* dc = FindDeviceContext(handle)) {
+    dc->clipped = true;
+    dc->clip = clip;
+  }
+}
+
 }  // namespace win32
 
 using namespace win32;
 
 HDC WINAPI CreateCompatibleDC(HDC /*dc*/) {
-  auto context = std::make_unique<DeviceContext>();
-  Select(context->bitmap, DefaultBitmap());
-  Select(context->pen, FindGdiObject(GetStockObject(BLACK_PEN)));
-  Select(context->brush, FindGdiObject(GetStockObject(WHITE_BRUSH)));
-  Select(context->font, FindGdiObject(GetStockObject(DEFAULT_GUI_FONT)));
-  return (HDC)Contexts().Add(std::move(context));
+  HDC dc = NewContext();
+  Select(FindDeviceContext(dc)->bitmap, DefaultBitmap());
+  return dc;
 }
 
 BOOL WINAPI DeleteDC(HDC handle) {

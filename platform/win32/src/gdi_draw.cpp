@@ -6,18 +6,30 @@
 
 namespace win32 {
 
-static void PutPixel(Bitmap* surface, int x, int y, uint32_t pixel) {
-  if (x < 0 || y < 0 || x >= surface->width || y >= surface->height) return;
-  surface->Row(y)[x] = pixel;
+// The part of the surface a DC may paint.
+static RECT Bounds(const DeviceContext* dc, const Bitmap* surface) {
+  RECT all = {0, 0, surface->width, surface->height};
+  if (!dc->clipped) return all;
+  RECT bounds;
+  if (!IntersectRect(&bounds, &all, &dc->clip)) return {0, 0, 0, 0};
+  return bounds;
+}
+
+static bool Inside(const RECT& bounds, int x, int y) {
+  return x >= bounds.left && y >= bounds.top && x < bounds.right && y < bounds.bottom;
+}
+
+static void PutPixel(Bitmap* surface, const RECT& bounds, int x, int y, uint32_t pixel) {
+  if (Inside(bounds, x, y)) surface->Row(y)[x] = pixel;
 }
 
 // A pen wider than one pixel paints a square of its width around each point.
-static void PenDot(Bitmap* surface, const GdiObject* pen, int x, int y) {
+static void PenDot(Bitmap* surface, const RECT& bounds, const GdiObject* pen, int x, int y) {
   uint32_t pixel = PixelFromColor(pen->color);
   int width = pen->penWidth > 1 ? pen->penWidth : 1;
   int x0 = x - width / 2, y0 = y - width / 2;
   for (int dy = 0; dy < width; dy++)
-    for (int dx = 0; dx < width; dx++) PutPixel(surface, x0 + dx, y0 + dy, pixel);
+    for (int dx = 0; dx < width; dx++) PutPixel(surface, bounds, x0 + dx, y0 + dy, pixel);
 }
 
 // Coordinates are kept within +-2^27, as the platform's GDI does, so the line
@@ -35,14 +47,15 @@ static int64_t RoundedDiv(int64_t a, int64_t b) {
 // A line from one point towards another, the end point excluded: one dot per
 // step along the longer axis, the other axis rounded to the nearest pixel.
 // Only the steps that can touch the surface are visited.
-static void DrawLine(Bitmap* surface, const GdiObject* pen, POINT from, POINT to) {
+static void DrawLine(Bitmap* surface, const RECT& bounds, const GdiObject* pen, POINT from,
+                     POINT to) {
   int64_t x0 = ClampCoordinate(from.x), y0 = ClampCoordinate(from.y);
   int64_t dx = ClampCoordinate(to.x) - x0, dy = ClampCoordinate(to.y) - y0;
   bool xMajor = llabs(dx) >= llabs(dy);
   int64_t steps = xMajor ? llabs(dx) : llabs(dy);
   int64_t major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
   int64_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1, minorDelta = xMajor ? dy : dx;
-  int64_t margin = pen->penWidth + 1, size = xMajor ? surface->width : surface->height;
+  int64_t margin = pen->penWidth + 1, size = xMajor ? bounds.right : bounds.bottom;
   int64_t first = majorStep > 0 ? -margin - major0 : major0 - size - margin;
   int64_t last = majorStep > 0 ? size + margin - major0 : major0 + margin;
   if (first < 0) first = 0;
@@ -50,15 +63,15 @@ static void DrawLine(Bitmap* surface, const GdiObject* pen, POINT from, POINT to
   for (int64_t i = first; i <= last; i++) {
     int64_t major = major0 + i * majorStep, minor = minor0 + RoundedDiv(i * minorDelta, steps);
     if (xMajor)
-      PenDot(surface, pen, (int)major, (int)minor);
+      PenDot(surface, bounds, pen, (int)major, (int)minor);
     else
-      PenDot(surface, pen, (int)minor, (int)major);
+      PenDot(surface, bounds, pen, (int)minor, (int)major);
   }
 }
 
-// The area x, y, width, height normalised and clipped to the surface; empty
+// The area x, y, width, height normalised and clipped to the bounds; empty
 // when nothing of it remains.
-static RECT ClipArea(const Bitmap* surface, int64_t x, int64_t y, int64_t width, int64_t height) {
+static RECT ClipArea(const RECT& bounds, int64_t x, int64_t y, int64_t width, int64_t height) {
   if (width < 0) {
     x += width;
     width = -width;
@@ -67,9 +80,9 @@ static RECT ClipArea(const Bitmap* surface, int64_t x, int64_t y, int64_t width,
     y += height;
     height = -height;
   }
-  int64_t left = x < 0 ? 0 : x, top = y < 0 ? 0 : y;
-  int64_t right = x + width > surface->width ? surface->width : x + width;
-  int64_t bottom = y + height > surface->height ? surface->height : y + height;
+  int64_t left = x < bounds.left ? bounds.left : x, top = y < bounds.top ? bounds.top : y;
+  int64_t right = x + width > bounds.right ? bounds.right : x + width;
+  int64_t bottom = y + height > bounds.bottom ? bounds.bottom : y + height;
   if (right <= left || bottom <= top) return {0, 0, 0, 0};
   return {(LONG)left, (LONG)top, (LONG)right, (LONG)bottom};
 }
@@ -122,7 +135,8 @@ BOOL WINAPI LineTo(HDC handle, int x, int y) {
   if (!dc) return FALSE;
   Bitmap* surface = DeviceSurface(dc);
   POINT to = {x, y};
-  if (surface && dc->pen && dc->pen->penStyle != PS_NULL) DrawLine(surface, dc->pen, dc->position, to);
+  if (surface && dc->pen && dc->pen->penStyle != PS_NULL)
+    DrawLine(surface, Bounds(dc, surface), dc->pen, dc->position, to);
   dc->position = to;
   return TRUE;
 }
@@ -131,17 +145,17 @@ BOOL WINAPI PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
   DeviceContext* dc = FindDeviceContext(handle);
   Bitmap* surface = dc ? DeviceSurface(dc) : nullptr;
   if (!surface) return FALSE;
-  return ApplyRop(surface, ClipArea(surface, x, y, width, height), rop, dc->brush);
+  return ApplyRop(surface, ClipArea(Bounds(dc, surface), x, y, width, height), rop, dc->brush);
 }
 
 int WINAPI FillRect(HDC handle, const RECT* rect, HBRUSH brushHandle) {
   DeviceContext* dc = FindDeviceContext(handle);
-  GdiObject* brush = FindGdiObject(brushHandle);
+  GdiObject* brush = ResolveBrush(brushHandle);
   Bitmap* surface = dc ? DeviceSurface(dc) : nullptr;
-  if (!surface || !rect || !brush || brush->kind != GdiKind::Brush) return 0;
+  if (!surface || !rect || !brush) return 0;
   if (rect->right <= rect->left || rect->bottom <= rect->top) return 1;
-  RECT area = ClipArea(surface, rect->left, rect->top, (int64_t)rect->right - rect->left,
-                       (int64_t)rect->bottom - rect->top);
+  RECT area = ClipArea(Bounds(dc, surface), rect->left, rect->top,
+                       (int64_t)rect->right - rect->left, (int64_t)rect->bottom - rect->top);
   ApplyRop(surface, area, PATCOPY, brush);
   return 1;
 }
@@ -149,7 +163,7 @@ int WINAPI FillRect(HDC handle, const RECT* rect, HBRUSH brushHandle) {
 COLORREF WINAPI SetPixel(HDC handle, int x, int y, COLORREF color) {
   DeviceContext* dc = FindDeviceContext(handle);
   Bitmap* surface = dc ? DeviceSurface(dc) : nullptr;
-  if (!surface || x < 0 || y < 0 || x >= surface->width || y >= surface->height) return CLR_INVALID;
+  if (!surface || !Inside(Bounds(dc, surface), x, y)) return CLR_INVALID;
   surface->Row(y)[x] = PixelFromColor(color);
   return color & 0x00FFFFFF;
 }

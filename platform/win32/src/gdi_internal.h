@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "wingdi.h"
+#include "windows.h"
 
 namespace win32 {
 
@@ -34,19 +34,30 @@ struct GdiObject {
 };
 
 struct DeviceContext {
+  HWND window = nullptr;  // set for a window DC, which paints the window's surface
   GdiObject* bitmap = nullptr;
   GdiObject* pen = nullptr;
   GdiObject* brush = nullptr;
   GdiObject* font = nullptr;
   POINT position = {0, 0};
+  bool clipped = false;  // drawing stays inside clip, as in a paint DC
+  RECT clip = {0, 0, 0, 0};
 };
 
 constexpr int kMaxBitmapSide = 16384;
 
 GdiObject* FindGdiObject(HGDIOBJ handle);
+// A brush, or a system colour index plus one; null for anything else.
+GdiObject* ResolveBrush(HBRUSH brush);
 DeviceContext* FindDeviceContext(HDC dc);
-// The pixels a DC paints.
+// The pixels a DC paints, or null when it has none (its window is gone).
 Bitmap* DeviceSurface(DeviceContext* dc);
+// A DC on a window's client surface, released by ReleaseDC or DeleteDC.
+HDC CreateWindowDC(HWND window);
+// Limits the drawing of a DC to a rectangle of its surface.
+void ClipDeviceContext(HDC dc, const RECT& clip);
+// Defined by the window system: the client surface of a window, or null.
+Bitmap* WindowSurface(HWND window);
 
 inline uint32_t PixelFromColor(COLORREF color) {
   return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);

@@ -1,0 +1,32 @@
+// The items of list boxes and combo boxes: a string and a 32-bit value each.
+#pragma once
+
+#include <strings.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "windows.h"
+
+namespace win32 {
+
+// Our bound on the number of items in one list.
+constexpr size_t kMaxListItems = 32767;
+
+struct ControlItem {
+  std::string text;
+  DWORD data = 0;
+};
+
+// Where a string goes in a sorted list: after the items equal to it, letter
+// case not counting.
+inline int SortedIndex(const std::vector<ControlItem>& items, const std::string& text) {
+  auto after = std::upper_bound(items.begin(), items.end(), text,
+                                [](const std::string& t, const ControlItem& item) {
+                                  return strcasecmp(t.c_str(), item.text.c_str()) < 0;
+                                });
+  return (int)(after - items.begin());
+}
+
+}  // namespace win32
