@@ -16,3 +16,4 @@ struct CliCommand {
 
 extern const CliCommand kInfoCommand;
 extern const CliCommand kImportCommand;
+extern const CliCommand kPlaceCommand;

@@ -9,7 +9,7 @@
 
 namespace {
 
-const CliCommand* const kCommands[] = {&kInfoCommand, &kImportCommand};
+const CliCommand* const kCommands[] = {&kInfoCommand, &kImportCommand, &kPlaceCommand};
 
 void PrintUsage(FILE* out) {
   fprintf(out, "usage: filterhost COMMAND [options] FILE\n\ncommands:\n");

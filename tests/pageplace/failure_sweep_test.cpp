@@ -20,7 +20,8 @@ struct SweptCall {
 
 // The calls a full import makes, and the status a raise in each gives.
 // Failures while printing become StatusFailed; memory is taken both while
-// drawing and while printing.
+// drawing and while printing. ASfree is left out: a free that fails keeps
+// its block whatever the caller does.
 const SweptCall kCalls[] = {
     {"AGMInit", LibraryInit, true},
     {"PDFToolKitInit", LibraryInit, true},
@@ -41,7 +42,6 @@ const SweptCall kCalls[] = {
     {"AGMDeletePort", Mapped, false},
     {"AGMDeleteRasterDev", Mapped, false},
     {"ASmalloc", MappedOrFailed, true},
-    {"ASfree", MappedOrFailed, false},
     {"PDFontDownloadContextCreate", Failed, true},
     {"PDDocPrintPages", Failed, false},
     {"PDFontGetSubtype", Failed, true},
@@ -74,7 +74,7 @@ const std::set<std::string> kInfo =
 const std::set<std::string> kPreview =
     With(kInfo, {"PDPageGetDefaultMatrix", "FixedMul", "AGMNewRasterDev", "AGMNewRasterPort",
                  "AGMConcat", "PDPageDrawContents", "AGMDeletePort", "AGMDeleteRasterDev",
-                 "ASmalloc", "ASfree"});
+                 "ASmalloc"});
 const std::set<std::string> kImport =
     With(kPreview, {"PDFontDownloadContextCreate", "PDDocPrintPages",
                     "PDFontDownloadContextDestroy", "PDFontGetSubtype", "ASAtomFromString",

@@ -21,20 +21,21 @@ ScratchFolder::~ScratchFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-bool RunProgram(const std::vector<std::string>& argv) {
+int RunProgram(const std::vector<std::string>& argv, const std::string& outputPath) {
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   pid_t pid;
   int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
+  if (spawned != 0) return -1;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 void Placement::SetUp() {
@@ -62,7 +63,7 @@ std::string Placement::MakePdf(const std::string& name, const PdfOptions& option
 std::string Placement::Encrypt(const std::string& pdf, const std::string& userPassword,
                                const std::string& ownerPassword) {
   std::string out = pdf + ".locked.pdf";
-  EXPECT_TRUE(RunProgram({"qpdf", "--encrypt", userPassword, ownerPassword, "256", "--", pdf, out}))
+  EXPECT_EQ(RunProgram({"qpdf", "--encrypt", userPassword, ownerPassword, "256", "--", pdf, out}), 0)
       << "qpdf could not encrypt " << pdf;
   return out;
 }

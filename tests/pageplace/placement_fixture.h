@@ -25,8 +25,9 @@ class ScratchFolder {
   std::string path_;
 };
 
-// Runs a program with arguments (no shell); true when it exits with 0.
-bool RunProgram(const std::vector<std::string>& argv);
+// Runs a program with arguments (no shell), its output into outputPath;
+// returns its exit code, or -1 when it did not run or end normally.
+int RunProgram(const std::vector<std::string>& argv, const std::string& outputPath = "/dev/null");
 
 class Placement : public ::testing::Test {
  protected:

@@ -1,0 +1,93 @@
+// The filter's geometry and EPS output on pages the PDF library opens.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include "commands.h"
+#include "eps_output.h"
+#include "host/host.h"
+#include "library_frame.h"
+#include "library_startup.h"
+#include "opened_page.h"
+#include "page_info.h"
+#include "pdf_maker.h"
+#include "placement_fixture.h"
+#include "raster_check.h"
+
+namespace {
+
+class LibraryPage : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(StartLibrary()); }
+  static void TearDownTestSuite() { StopLibrary(); }
+
+  std::string MakePdf(const std::string& name, const PdfOptions& options) {
+    std::string path = scratch_.File(name);
+    std::string error;
+    EXPECT_TRUE(WriteTestPdf(path, options, &error)) << error;
+    return path;
+  }
+
+  // Opens page pageIndex of path inside a frame; false with the error code.
+  bool Open(const std::string& path, int32_t pageIndex, OpenedPage* opened) {
+    int32_t error = 0;
+    return RunInFrame([&] { OpenPage(path.c_str(), nullptr, pageIndex, opened); }, &error);
+  }
+
+  ScratchFolder scratch_;
+};
+
+TEST_F(LibraryPage, SizeAtEachResolution) {
+  struct Row {
+    double width, height;
+    int32_t resolutionIndex, pixelsWide, pixelsHigh;
+  };
+  for (Row row : {Row{612, 792, 0, 612, 792}, Row{612, 792, 1, 816, 1056},
+                  Row{612, 792, 2, 1019, 1319}, Row{612, 792, 3, 2549, 3299},
+                  Row{595, 842, 0, 595, 842}, Row{595, 842, 1, 793, 1122},
+                  Row{595, 842, 2, 991, 1403}, Row{595, 842, 3, 2479, 3508}}) {
+    PdfOptions options;
+    options.pages = {{row.width, row.height}};
+    std::string pdf = MakePdf("page.pdf", options);
+    FilterRecord record;
+    memset(&record, 0, sizeof record);
+    OpenedPage opened = {};
+    ASSERT_TRUE(Open(pdf, 0, &opened));
+    PageSelection selection = {row.resolutionIndex, 0};
+    int32_t error = 0;
+    EXPECT_TRUE(RunInFrame([&] { FillPageInfo(&record, opened.page, &selection); }, &error));
+    ReleaseOpenedPage(&opened, &record);
+    EXPECT_EQ(record.width, row.pixelsWide) << row.width << " at index " << row.resolutionIndex;
+    EXPECT_EQ(record.height, row.pixelsHigh) << row.height << " at index " << row.resolutionIndex;
+    EXPECT_EQ(record.status, 0);
+  }
+}
+
+// The page printed is the one asked for: each page's bottom right quadrant
+// has a colour of its own.
+TEST_F(LibraryPage, PrintsTheChosenPage) {
+  PdfOptions options;
+  options.pages.assign(4, {144, 144});
+  std::string pdf = MakePdf("pages.pdf", options);
+  for (int32_t pageIndex : {0, 2, 3}) {
+    Host host;
+    std::unique_ptr<FilterRecord> record = host.NewRecord();
+    OpenedPage opened = {};
+    ASSERT_TRUE(Open(pdf, 0, &opened));
+    int32_t error = 0;
+    EXPECT_TRUE(
+        RunInFrame([&] { WritePageEps(record.get(), opened.document, pageIndex); }, &error));
+    ReleaseOpenedPage(&opened, record.get());
+    ASSERT_EQ(host.TempFiles().Outputs().size(), 1u);
+    std::string ppm = scratch_.File("page.ppm");
+    ASSERT_TRUE(RenderPostScript(host.TempFiles().Outputs()[0].path, 36, ppm));
+    PpmImage image;
+    ASSERT_TRUE(ReadPpm(ppm, &image));
+    ASSERT_EQ(image.width, 72);
+    EXPECT_TRUE(NearColor(image.At(60, 60), PatternColorOf(pageIndex, BottomRight)))
+        << "page " << pageIndex << ": " << ColorText(image.At(60, 60));
+    DoRelease(record.get());
+  }
+}
+
+}  // namespace
