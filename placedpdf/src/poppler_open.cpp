@@ -1,5 +1,6 @@
 #include "poppler_open.h"
 
+#include <gio/gio.h>
 #include <string.h>
 
 #include <algorithm>
@@ -24,9 +25,14 @@ bool LooksLikePdf(GBytes* bytes) {
 
 namespace {
 
+// Opens through a memory stream: the constructor that takes the bytes
+// themselves crashes when a wrong password makes it try a second time.
 int32_t OpenRenderer(GBytes* bytes, const char* password, PopplerDocument** document) {
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   GError* error = nullptr;
-  *document = poppler_document_new_from_bytes(bytes, password, &error);
+  *document = poppler_document_new_from_stream(stream, static_cast<goffset>(g_bytes_get_size(bytes)),
+                                               password, nullptr, &error);
+  g_object_unref(stream);
   if (*document) return 0;
   const bool encrypted = error && error->domain == POPPLER_ERROR &&
                          error->code == POPPLER_ERROR_ENCRYPTED;

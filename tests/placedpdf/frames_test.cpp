@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "library_test.h"
+#include "raster.h"
 
 namespace {
 
@@ -98,13 +99,8 @@ TEST_F(FrameTest, StartupAnswersFollowTheTestSettings) {
   // Neither half counts as started now.
   Opened opened = OpenFile("/nonexistent.pdf");
   EXPECT_EQ(opened.error, PdfErrNotStarted);
-  PdfRasterDeviceRecord record{};
-  uint8_t pixel[4] = {};
-  record.width = record.height = 1;
-  record.pixels = pixel;
-  record.rowBytes = 4;
-  record.colorModel = PdfColorModelRgb;
-  record.bitsPerPixel = 24;
+  Raster raster(1, 1, {0, 0, 0});
+  const PdfRasterDeviceRecord record = RecordFor(&raster);
   EXPECT_EQ(AGMNewRasterDev(nullptr, &record, nullptr), nullptr);
   PlacedTestResetStartup();
   EXPECT_EQ(AGMInit(), 1);

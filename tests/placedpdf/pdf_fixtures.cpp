@@ -27,7 +27,7 @@ std::string PageObject(const HandPage& page, int contentsObject) {
   text << "<< /Type /Page /Parent 2 0 R /MediaBox " << Box(page.mediaBox);
   if (page.hasCropBox) text << " /CropBox " << Box(page.cropBox);
   if (page.rotate) text << " /Rotate " << page.rotate;
-  text << " /Resources << >> /Contents " << contentsObject << " 0 R >>";
+  text << " /Resources " << page.resources << " /Contents " << contentsObject << " 0 R >>";
   return text.str();
 }
 

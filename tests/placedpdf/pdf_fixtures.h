@@ -15,7 +15,8 @@ struct HandPage {
   bool hasCropBox = false;
   PdfBox cropBox{};
   int rotate = 0;
-  std::string content;  // page content stream
+  std::string resources = "<< >>";  // the page's resource dictionary
+  std::string content;              // page content stream
 };
 
 // A content stream that fills a user-space rectangle with an RGB colour.

@@ -1,0 +1,252 @@
+// Drawing pages through raster devices and ports, and through a port on a
+// device context of the platform's GDI.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "library_test.h"
+#include "pdf_fixtures.h"
+#include "raster.h"
+#include "wingdi.h"
+
+namespace {
+
+const Rgb kRed{255, 0, 0};
+const Rgb kWhite{255, 255, 255};
+const Rgb kGrey{128, 128, 128};
+
+class DrawTest : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    HandPage page;
+    page.content = FillRect(100, 592, 100, 100, 1, 0, 0);
+    square_ = folder_.Path("square.pdf");
+    WriteHandPdf(square_, {page});
+  }
+
+  // Opens file and acquires its first page with its default matrix.
+  void Acquire(const std::string& file) {
+    opened_ = OpenFile(file);
+    ASSERT_EQ(opened_.error, 0) << file;
+    ASSERT_EQ(InFrame([&] {
+                page_ = PDDocAcquirePage(opened_.document, 0);
+                PDPageGetDefaultMatrix(page_, &matrix_);
+              }),
+              0);
+  }
+
+  void TearDown() override {
+    EXPECT_EQ(InFrame([&] { PDPageRelease(page_); }), 0);
+    CloseFile(opened_);
+    LibraryTest::TearDown();
+  }
+
+  TempFolder folder_;
+  std::string square_;
+  Opened opened_;
+  PdfPage page_ = nullptr;
+  PdfFixedMatrix matrix_{};
+};
+
+TEST_F(DrawTest, DeviceRecordMustDescribeAnRgbRaster) {
+  Raster raster(10, 10, kWhite);
+  const PdfRasterDeviceRecord good = RecordFor(&raster);
+  struct Row {
+    const char* name;
+    void (*spoil)(PdfRasterDeviceRecord*);
+    bool made;
+  } rows[] = {
+      {"as it is", [](PdfRasterDeviceRecord*) {}, true},
+      {"no width", [](PdfRasterDeviceRecord* r) { r->width = 0; }, false},
+      {"negative height", [](PdfRasterDeviceRecord* r) { r->height = -1; }, false},
+      {"no pixels", [](PdfRasterDeviceRecord* r) { r->pixels = nullptr; }, false},
+      {"32 bits", [](PdfRasterDeviceRecord* r) { r->bitsPerPixel = 32; }, false},
+      {"other colour model", [](PdfRasterDeviceRecord* r) { r->colorModel = 2; }, false},
+      {"rows too short", [](PdfRasterDeviceRecord* r) { r->rowBytes = 29; }, false},
+      {"rows of exactly 3 x width", [](PdfRasterDeviceRecord* r) { r->rowBytes = 30; }, true},
+      {"larger than the address space",
+       [](PdfRasterDeviceRecord* r) {
+         r->width = r->height = 32767;
+         r->rowBytes = 98304;
+       },
+       false},
+  };
+  for (const Row& row : rows) {
+    PdfRasterDeviceRecord record = good;
+    row.spoil(&record);
+    PdfRasterDevice device = AGMNewRasterDev(nullptr, &record, nullptr);
+    EXPECT_EQ(device != nullptr, row.made) << row.name;
+    EXPECT_EQ(InFrame([&] { AGMDeleteRasterDev(device); }), 0);
+  }
+  EXPECT_EQ(AGMNewRasterDev(nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(AGMNewRasterPort(nullptr, nullptr, nullptr, nullptr), nullptr);
+}
+
+TEST_F(DrawTest, RedSquareLandsInPlaceAtEachResolution) {
+  Acquire(square_);
+  struct Row {
+    PdfFixed factor;
+    double scale;
+  } rows[] = {{65536, 1.0}, {87381, 96 / 72.0}, {109227, 120 / 72.0}};
+  for (const Row& row : rows) {
+    Raster raster(static_cast<int>(612 * row.scale), static_cast<int>(792 * row.scale), kWhite);
+    ASSERT_EQ(DrawThroughLibrary(page_, Scaled(matrix_, row.factor), &raster), 0);
+    const int near = static_cast<int>(100 * row.scale) + 2;
+    const int far = static_cast<int>(200 * row.scale) - 3;
+    const int middle = static_cast<int>(150 * row.scale);
+    for (const int x : {near, middle, far}) {
+      for (const int y : {near, middle, far}) {
+        EXPECT_EQ(raster.At(x, y), kRed) << row.scale << " at " << x << "," << y;
+      }
+    }
+    EXPECT_EQ(raster.At(near - 5, middle), kWhite) << row.scale;
+    EXPECT_EQ(raster.At(far + 5, middle), kWhite) << row.scale;
+    EXPECT_EQ(raster.At(middle, near - 5), kWhite) << row.scale;
+    EXPECT_EQ(raster.At(middle, far + 5), kWhite) << row.scale;
+    EXPECT_EQ(raster.At(raster.Width() - 1, raster.Height() - 1), kWhite) << row.scale;
+  }
+}
+
+TEST_F(DrawTest, RenderedPageEqualsPopplersOwnRender) {
+  const std::string text = folder_.Path("text.pdf");
+  CairoPage page;
+  page.squareSide = 80;
+  page.texts = {{"DejaVu Sans", 28, 72, 300, "Placed pages, drawn twice"},
+                {"DejaVu Serif", 18, 72, 400, "\xce\xa9 \xce\xbc\xce\xad\xce\xb3\xce\xb1"}};
+  WriteCairoPdf(text, {page});
+  const std::string turned = folder_.Path("turned.pdf");
+  QpdfRotate(text, turned, 90);
+  struct Row {
+    std::string file;
+    PdfFixed factor;
+  } rows[] = {{text, 65536}, {text, 87381}, {turned, 65536}, {turned, 32768}};
+  for (const Row& row : rows) {
+    Acquire(row.file);
+    PdfFixedRect crop{}, box{};
+    ASSERT_EQ(InFrame([&] {
+                PDPageGetCropBox(page_, &crop);
+                FixedMatrixTransformRect(&box, &matrix_, &crop);
+              }),
+              0);
+    const double scale = row.factor / 65536.0;
+    const int width = static_cast<int>((box.right >> 16) * scale);
+    const int height = static_cast<int>((box.top >> 16) * scale);
+    Raster drawn(width, height, kWhite);
+    ASSERT_EQ(DrawThroughLibrary(page_, Scaled(matrix_, row.factor), &drawn), 0);
+    const Raster direct = DrawWithPoppler(row.file, 0, scale, width, height);
+    EXPECT_EQ(CountDifferent(drawn, direct, 0), 0) << row.file << " at " << scale;
+    EXPECT_EQ(InFrame([&] { PDPageRelease(page_); }), 0);
+    page_ = nullptr;
+    CloseFile(opened_);
+  }
+}
+
+TEST_F(DrawTest, PageIsDrawnOverWhatTheRasterHolds) {
+  Acquire(square_);
+  Raster raster(400, 300, kGrey);
+  // The page moved 20 pixels right and 30 up, drawn at half size.
+  PdfFixedMatrix matrix = Scaled(matrix_, 32768);
+  matrix.h += 20 << 16;
+  matrix.v -= 30 << 16;
+  ASSERT_EQ(DrawThroughLibrary(page_, matrix, &raster), 0);
+  EXPECT_EQ(raster.At(20 + 75, -30 + 75), kRed);
+  EXPECT_EQ(raster.At(20 + 52, -30 + 52), kRed);
+  EXPECT_EQ(raster.At(20 + 40, -30 + 75), kGrey);  // on the page, beside the square
+  EXPECT_EQ(raster.At(10, 10), kGrey);             // left of the page
+  EXPECT_EQ(raster.At(399, 299), kGrey);
+}
+
+TEST_F(DrawTest, DeviceOriginShiftsTheRaster) {
+  Acquire(square_);
+  Raster raster(100, 100, kWhite);
+  PdfRasterDeviceRecord record = RecordFor(&raster);
+  record.x = 100;
+  record.y = 100;
+  PdfRasterDevice device = nullptr;
+  PdfPort port = nullptr;
+  ASSERT_EQ(InFrame([&] {
+              device = AGMNewRasterDev(nullptr, &record, nullptr);
+              port = AGMNewRasterPort(nullptr, nullptr, nullptr, device);
+              AGMConcat(port, &matrix_, nullptr);
+              PDPageDrawContents(page_, port, nullptr, 6, nullptr, nullptr, nullptr, nullptr);
+              AGMDeletePort(port);
+              AGMDeleteRasterDev(device);
+            }),
+            0);
+  EXPECT_EQ(raster.At(0, 0), kRed);
+  EXPECT_EQ(raster.At(99, 99), kRed);
+}
+
+int g_allocated = 0;
+int g_freed = 0;
+void* PLACEDPDF_PROC CountingAllocate(size_t size) {
+  ++g_allocated;
+  return malloc(size);
+}
+void PLACEDPDF_PROC CountingFree(void* block) {
+  ++g_freed;
+  free(block);
+}
+
+TEST_F(DrawTest, DeviceOutlivesItsHandleWhilePortsDraw) {
+  Acquire(square_);
+  Raster raster(612, 792, kWhite);
+  const PdfRasterDeviceRecord record = RecordFor(&raster);
+  const PdfMemoryProcs memory{CountingAllocate, CountingFree};
+  g_allocated = g_freed = 0;
+  PdfRasterDevice device = AGMNewRasterDev(&memory, &record, nullptr);
+  PdfPort port = AGMNewRasterPort(&memory, nullptr, nullptr, device);
+  ASSERT_NE(port, nullptr);
+  EXPECT_EQ(g_allocated, 2);
+  ASSERT_EQ(InFrame([&] { AGMDeleteRasterDev(device); }), 0);
+  EXPECT_EQ(PlacedTestGetCounts().devices, 0);
+  EXPECT_EQ(g_freed, 0);
+  ASSERT_EQ(InFrame([&] {
+              AGMConcat(port, &matrix_, nullptr);
+              PDPageDrawContents(page_, port, nullptr, 6, nullptr, nullptr, nullptr, nullptr);
+              AGMDeletePort(port);
+            }),
+            0);
+  EXPECT_EQ(raster.At(150, 150), kRed);
+  EXPECT_EQ(g_freed, 2);
+  EXPECT_EQ(InFrame([&] { AGMDeleteRasterDev(device); }), PdfErrBadParameter);
+}
+
+TEST_F(DrawTest, CallsOnUnknownPortsAreRefused) {
+  Acquire(square_);
+  int dummy = 0;
+  PdfPort bogus = reinterpret_cast<PdfPort>(&dummy);
+  EXPECT_EQ(InFrame([&] { AGMConcat(bogus, &matrix_, nullptr); }), PdfErrBadParameter);
+  EXPECT_EQ(InFrame([&] {
+              PDPageDrawContents(page_, bogus, nullptr, 6, nullptr, nullptr, nullptr, nullptr);
+            }),
+            PdfErrBadParameter);
+  EXPECT_EQ(InFrame([&] { AGMDeletePort(bogus); }), PdfErrBadParameter);
+}
+
+TEST_F(DrawTest, BitmapPortDrawsIntoTheDeviceContext) {
+  Acquire(square_);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 306, 396);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  ASSERT_TRUE(PatBlt(dc, 0, 0, 306, 396, WHITENESS));
+  PdfPort port = AGMNewBitmapPort(dc, nullptr, nullptr);
+  ASSERT_NE(port, nullptr);
+  const PdfFixedMatrix half = Scaled(matrix_, 32768);
+  EXPECT_EQ(InFrame([&] {
+              AGMConcat(port, &half, nullptr);
+              PDPageDrawContents(page_, port, nullptr, 6, nullptr, nullptr, nullptr, nullptr);
+              AGMDeletePort(port);
+            }),
+            0);
+  EXPECT_EQ(GetPixel(dc, 75, 75), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 52, 98), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 45, 75), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc, 200, 300), RGB(255, 255, 255));
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  EXPECT_EQ(AGMNewBitmapPort(nullptr, nullptr, nullptr), nullptr);
+}
+
+}  // namespace
