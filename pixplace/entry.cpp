@@ -4,6 +4,7 @@
 #include "image_info.h"
 #include "import.h"
 #include "palette.h"
+#include "preview_info.h"
 
 static int ReleaseAttached(FilterRecord* record) {
   ReleaseExtraData(record);

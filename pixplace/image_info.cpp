@@ -117,17 +117,6 @@ int ReadImageDataLayout(FilterRecord* record, CPEPSStream* stream, ImageParamete
   return 1;
 }
 
-int ReadCreatorVersion(FilterRecord* record, CPEPSStream* stream) {
-  char line[kLineBufferSize];
-  if (!stream->FindText(kCreatorText)) return Fail(record, StatusNotRecognized);
-  if (!stream->ReadLine(line, sizeof line)) return Fail(record, StatusReadError);
-  int32_t version = 0;
-  CLineScanner(line).SkipWord().SkipWord().Int(&version);
-  if (version < kFirstSupportedVersion) return Fail(record, StatusUnsupported);
-  if (version == kFirstSupportedVersion) g_version7 = 1;
-  return 1;
-}
-
 int ReadBoundingBox(FilterRecord* record, CPEPSStream* stream, BoundingBox* box) {
   char line[kLineBufferSize];
   stream->Rewind();
@@ -168,10 +157,22 @@ void FillInfoAnswer(FilterRecord* record, const ImageParameters& params, int32_t
 
 }  // namespace
 
+int ReadCreatorVersion(FilterRecord* record, CPEPSStream* stream, int32_t* version) {
+  char line[kLineBufferSize];
+  if (!stream->FindText(kCreatorText)) return Fail(record, StatusNotRecognized);
+  if (!stream->ReadLine(line, sizeof line)) return Fail(record, StatusReadError);
+  *version = 0;
+  CLineScanner(line).SkipWord().SkipWord().Int(version);
+  if (*version < kFirstSupportedVersion) return Fail(record, StatusUnsupported);
+  return 1;
+}
+
 int ReadImageInfo(FilterRecord* record) {
   CPEPSStream stream(record->fileData, record->fileSize, record->services);
   stream.Rewind();
-  if (!ReadCreatorVersion(record, &stream)) return 0;
+  int32_t version;
+  if (!ReadCreatorVersion(record, &stream, &version)) return 0;
+  if (version == kFirstSupportedVersion) g_version7 = 1;
   BoundingBox box;
   if (!ReadBoundingBox(record, &stream, &box)) return 0;
   ImageParameters params;

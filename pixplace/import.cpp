@@ -1,6 +1,8 @@
 #include "import.h"
 
 #include "eps_filter.h"
+#include "eps_resample.h"
+#include "eps_thumbnail.h"
 #include "filter_api/filter_record.h"
 #include "windows.h"
 
@@ -22,21 +24,13 @@ int RunReader(FilterRecord* record) {
   return reader.Transfer();
 }
 
-// Readers not built into this filter answer that they cannot serve.
-int Unsupported(FilterRecord* record) {
-  record->status = StatusUnsupported;
-  return 0;
-}
-
 }  // namespace
 
 int ImportImage(FilterRecord* record) {
   switch (ChooseReader(record)) {
-    case ReaderKind::Thumbnail: return Unsupported(record);
-    case ReaderKind::Resample: return Unsupported(record);
+    case ReaderKind::Thumbnail: return RunReader<CPEPSThumbnail>(record);
+    case ReaderKind::Resample: return RunReader<CPEPSResample>(record);
     case ReaderKind::Plain: return RunReader<CPEPSFilter>(record);
   }
   return 0;
 }
-
-int ReadPreviewInfo(FilterRecord* record) { return Unsupported(record); }

@@ -5,6 +5,3 @@
 struct FilterRecord;
 
 int ImportImage(FilterRecord* record);
-
-// The preview's info answer, for CmdGetInfo with FlagPreview.
-int ReadPreviewInfo(FilterRecord* record);

@@ -289,25 +289,41 @@ TEST(Import, RowLongerThanTheFileEndsLikeTruncatedData) {
   EXPECT_EQ(session.calls.size(), 1u) << "the begin call only";
 }
 
-TEST(Import, ReadersOfLaterRequestsFailWithAStatus) {
+// The flags choose the reader: a preview is looked for first (a plain file
+// has none), scaling needs a frame that is not empty, else the plain crop.
+// The first delivered row ends with the stored pixel each reader picks.
+TEST(Import, FlagsChooseTheReader) {
   const struct {
     const char* name;
     uint32_t flags;
     Crop frame;
-    bool delivers;
+    int32_t status;
+    size_t rows;
+    int32_t width;
+    int32_t lastColumn;
   } cases[] = {
-      {"preview", FlagPreview, {0, 0, 0, 0}, false},
-      {"preview and scaling", FlagPreview | FlagScaleToFrame, {0, 0, 9, 9}, false},
-      {"scaling", FlagScaleToFrame, {0, 0, 1, 1}, false},
-      {"scaling to an empty frame", FlagScaleToFrame, {0, 0, 0, 0}, true},
+      {"preview", FlagPreview, {0, 0, 0, 0}, StatusUnsupported, 0, 0, 0},
+      {"preview and scaling", FlagPreview | FlagScaleToFrame, {0, 0, 1, 1}, StatusUnsupported, 0, 0, 0},
+      {"scaling", FlagScaleToFrame, {0, 0, 1, 1}, 0, 2, 2, 3},
+      {"scaling to an empty frame", FlagScaleToFrame, {0, 0, 0, 0}, 0, 2, 4, 3},
+      {"scaling to one column", FlagScaleToFrame, {1, 0, 1, 1}, 0, 2, 4, 3},
+      {"cropping", 0, {0, 0, 1, 1}, 0, 2, 2, 1},
   };
   for (const auto& c : cases) {
-    FilterSession session(MakeFixture(4, 2, 24).Write());
+    EpsFixture fixture = MakeFixture(4, 2, 24);
+    FilterSession session(fixture.Write());
+    ASSERT_EQ(session.GetInfo(), 1);
     session.record.flags = c.flags;
     session.SetFrame(c.frame.left, c.frame.top, c.frame.right, c.frame.bottom);
-    EXPECT_EQ(session.Import(), c.delivers ? 1 : 0) << c.name;
-    EXPECT_EQ(session.record.status, c.delivers ? 0 : int32_t(StatusUnsupported)) << c.name;
-    EXPECT_EQ(session.Rows().size(), c.delivers ? 2u : 0u) << c.name;
+    EXPECT_EQ(session.Import(), c.status ? 0 : 1) << c.name;
+    EXPECT_EQ(session.record.status, c.status) << c.name;
+    std::vector<RowCall> rows = session.Rows();
+    ASSERT_EQ(rows.size(), c.rows) << c.name;
+    if (rows.empty()) continue;
+    ASSERT_EQ(rows[0].width, c.width) << c.name;
+    const uint8_t* last = &rows[0].bytes[3 * (c.width - 1)];
+    const uint8_t* stored = &fixture.image.Row(0)[3 * c.lastColumn];
+    EXPECT_EQ(Bytes(last, last + 3), Bytes({stored[2], stored[1], stored[0]})) << c.name;
   }
   FilterSession info(MakeFixture(4, 2, 24).Write());
   info.record.flags = FlagPreview;

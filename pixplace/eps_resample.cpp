@@ -1,0 +1,146 @@
+#include "eps_resample.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "filter_api/filter_record.h"
+#include "module_values.h"
+#include "rounding.h"
+#include "windows.h"
+
+// Whole pixels of up to four bytes, or single bits. Depths of 2 or 4 bits
+// and wider pixels are refused rather than scaled.
+bool CPEPSResample::DepthSupported() const {
+  return depth == 1 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
+}
+
+// Only 32-bit images use the four-plane layout; any other depth marked as
+// planar is read as interleaved bytes, as the basic reader does.
+bool CPEPSResample::Planar() const { return g_planarImage && depth == 32; }
+
+// Prepare refuses rows wider than 32 bits can count.
+uint32_t CPEPSResample::StoredRowBytes() const {
+  return static_cast<uint32_t>(WholeBytes(int64_t{imageWidth} * depth));
+}
+
+// A stored row takes two hex digits per byte, so data shorter than that
+// cannot hold it; nothing is allocated for such a row.
+bool CPEPSResample::DataHoldsRow() const {
+  return uint64_t{StoredRowBytes()} * 2 <= RemainingBytes();
+}
+
+int CPEPSResample::Transfer() {
+  AttachExtraData();
+  if (!SeekImageData()) {
+    record->status = StatusNotRecognized;
+    return 0;
+  }
+  if (!DepthSupported()) {
+    record->status = StatusUnsupported;
+    return 0;
+  }
+  if (!DataHoldsRow()) return 0;
+  uint8_t* buffer = static_cast<uint8_t*>(malloc(rowBytes ? rowBytes : 1));
+  if (!buffer) {
+    record->status = StatusNoMemory;
+    return 0;
+  }
+  int64_t accumulator = 0;
+  for (int32_t i = 0; i < outHeight; ++i) {
+    for (; accumulator < imageHeight; accumulator += outHeight) {
+      memset(buffer, 0, rowBytes);
+      if (!ReadRow(buffer, rowBytes, 0)) {
+        free(buffer);
+        return 0;
+      }
+    }
+    int32_t rowNumber = reverseRows ? outHeight - i : i;
+    record->putRowsProc(buffer, rowNumber, 0, 1, outWidth, static_cast<int32_t>(rowBytes),
+                        MulDiv(i, 100, outHeight), record->userData);
+    accumulator -= imageHeight;
+  }
+  free(buffer);
+  return 1;
+}
+
+int CPEPSResample::ReadRow(uint8_t* buffer, uint32_t count, uint32_t) {
+  if (!DepthSupported() || !DataHoldsRow()) return 0;
+  uint8_t* planes = nullptr;
+  if (Planar()) {
+    planes = static_cast<uint8_t*>(malloc(4 * static_cast<size_t>(imageWidth)));
+    if (!planes || !ReadPlanes(planes)) {
+      free(planes);
+      return 0;
+    }
+  }
+  memset(buffer, 0, count);
+  bool scaled = depth == 1 ? ScaleBits(buffer, count) : ScalePixels(buffer, count, planes);
+  free(planes);
+  return scaled;
+}
+
+// Byte k of plane p goes to 4k + p, so that a pixel's four bytes lie together.
+bool CPEPSResample::ReadPlanes(uint8_t* planes) {
+  for (uint32_t plane = 0; plane < 4; ++plane)
+    for (uint32_t k = 0; k < static_cast<uint32_t>(imageWidth); ++k)
+      if (!ReadHexByte(&planes[4 * k + plane])) return false;
+  return true;
+}
+
+// The accumulator runs on bytes: count against the stored row's bytes, so
+// every bit of the count bytes is written, padding bits included, and
+// exactly the stored row's bytes are read.
+bool CPEPSResample::ScaleBits(uint8_t* buffer, uint32_t count) {
+  const uint32_t stored = StoredRowBytes();
+  uint64_t accumulator = 0;
+  uint8_t current = 0, sourceMask = 1, outputMask = 128;
+  for (uint32_t out = 0; out < count; accumulator -= stored) {
+    for (; accumulator < stored; accumulator += count) {
+      sourceMask >>= 1;
+      if (sourceMask == 0) {
+        if (!ReadHexByte(&current)) return false;
+        sourceMask = 128;
+      }
+    }
+    if (current & sourceMask) buffer[out] |= outputMask;
+    outputMask >>= 1;
+    if (outputMask == 0) {
+      ++out;
+      outputMask = 128;
+    }
+  }
+  return true;
+}
+
+bool CPEPSResample::ScalePixels(uint8_t* buffer, uint32_t count, const uint8_t* planes) {
+  const uint32_t stored = StoredRowBytes();
+  const uint32_t pixelBytes = static_cast<uint32_t>(depth) / 8;
+  uint8_t pixel[4] = {};
+  uint32_t planePosition = 0;
+  uint64_t accumulator = 0;
+  for (uint32_t out = 0; pixelBytes <= count - out; out += pixelBytes, accumulator -= stored) {
+    for (; accumulator < stored; accumulator += count)
+      if (!PickPixel(pixel, planes, &planePosition)) return false;
+    memcpy(buffer + out, pixel, pixelBytes);
+  }
+  return true;
+}
+
+// The next stored pixel: 24-bit pixels turn from red, green, blue into blue,
+// green, red; four-plane pixels come from the plane buffer, never beyond it.
+bool CPEPSResample::PickPixel(uint8_t* pixel, const uint8_t* planes, uint32_t* planePosition) {
+  if (depth == 24) {
+    for (int component = 2; component >= 0; --component)
+      if (!ReadHexByte(&pixel[component])) return false;
+    return true;
+  }
+  if (planes) {
+    if (*planePosition > 4 * static_cast<uint32_t>(imageWidth) - 4) return false;
+    memcpy(pixel, planes + *planePosition, 4);
+    *planePosition += 4;
+    return true;
+  }
+  for (int32_t k = 0; k < depth / 8; ++k)
+    if (!ReadHexByte(&pixel[k])) return false;
+  return true;
+}
