@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "services.h"
+#include "tiff_filter.h"
+#include "wmf_filter.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ Host::Host(HostOptions options)
   FillFileServices(&services_);
   FillFilterServices(&services_);
   FillHelpServices(&services_);
+  RegisterFilter(HostFilterWmf, std::make_unique<WmfFilter>(pictures_));
+  RegisterFilter(HostFilterTiff, std::make_unique<TiffFilter>(pictures_));
   g_currentHost = this;
 }
 

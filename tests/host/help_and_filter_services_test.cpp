@@ -42,9 +42,9 @@ TEST(HelpServices, HelpRequestsAreLoggedWithTheirArguments) {
   EXPECT_EQ(calls[1].args[3], "0x00200030");
 }
 
-TEST(HostFilterServices, PreviewFiltersAnswerFailureUntilRegistered) {
+TEST(HostFilterServices, IdsWithoutAFilterAnswerFailure) {
   Host host;
-  for (int32_t id : {(int32_t)HostFilterWmf, (int32_t)HostFilterTiff, 0, -1}) {
+  for (int32_t id : {(int32_t)HostFilterPageplace, 0, -1, 9999}) {
     auto record = host.NewRecord();
     record->filterId = id;
     EXPECT_EQ(host.Services()->InfoWithFilter(record.get()), 0) << id;

@@ -20,6 +20,7 @@
 #include "host/filter_library.h"
 #include "host/host_api.h"
 #include "host/host_filter.h"
+#include "host/picture_store.h"
 #include "host/service_log.h"
 #include "host/temp_files.h"
 
@@ -49,6 +50,9 @@ class HOST_API Host {
   // Runs one command; callbacks during it are checked against this record.
   int Call(const FilterLibrary& filter, uint32_t command, FilterRecord* record);
 
+  // The host's WMF (HostFilterWmf) and TIFF (HostFilterTiff) filters are
+  // registered from the start; registering another filter under an id
+  // replaces the one there.
   void RegisterFilter(int32_t filterId, std::unique_ptr<HostFilter> filter);
   HostFilter* FindFilter(int32_t filterId) const;
 
@@ -59,6 +63,9 @@ class HOST_API Host {
   const ServiceLog& Log() const { return log_; }
   TempFileStore& TempFiles() { return tempFiles_; }
   const TempFileStore& TempFiles() const { return tempFiles_; }
+  // What the host's own filters imported, by importResult.
+  PictureStore& Pictures() { return pictures_; }
+  const PictureStore& Pictures() const { return pictures_; }
   CallbackRecorder& Callbacks() { return callbacks_; }
   const CallbackRecorder& Callbacks() const { return callbacks_; }
 
@@ -69,5 +76,6 @@ class HOST_API Host {
   ServiceLog log_;
   TempFileStore tempFiles_;
   CallbackRecorder callbacks_;
+  PictureStore pictures_;
   std::map<int32_t, std::unique_ptr<HostFilter>> filters_;
 };

@@ -1,0 +1,20 @@
+// A TIFF picture of an image, made with libtiff, as the preview section of a
+// DOS EPS file.
+#pragma once
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "eps_writer.h"
+
+struct TiffPreviewOptions {
+  double dpi = 72;
+  // Red, green, blue per entry: an 8-bit image is then written as a palette
+  // image of 256 entries, those missing here black.
+  std::vector<uint8_t> palette;
+};
+
+// 1-bit images become bilevel (0 black), 8-bit grey, 24-bit RGB and 32-bit
+// CMYK pictures, uncompressed. Empty when libtiff fails.
+std::vector<uint8_t> WriteTiffPreview(const EpsImage& image, const TiffPreviewOptions& options);
