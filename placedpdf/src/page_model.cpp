@@ -53,17 +53,13 @@ std::string WithoutSubsetTag(const std::string& name) {
   return name.substr(7);
 }
 
-}  // namespace
-
-poppler::document* OpenPageModel(GBytes* bytes, const char* password) {
-  Silence();
+poppler::document* Load(GBytes* bytes, const std::string& password) {
   size_t size = 0;
   const char* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
   if (size > INT32_MAX) return nullptr;
-  const std::string secret = password ? password : "";
   poppler::document* model = nullptr;
   try {
-    model = poppler::document::load_from_raw_data(data, static_cast<int>(size), secret, secret);
+    model = poppler::document::load_from_raw_data(data, static_cast<int>(size), password, password);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
@@ -72,6 +68,32 @@ poppler::document* OpenPageModel(GBytes* bytes, const char* password) {
     return nullptr;
   }
   return model;
+}
+
+// The renderer tries a typed password in Latin-1 first, then as typed; the
+// model takes the bytes as they are, so it is given both.
+poppler::document* LoadWithLatin1(GBytes* bytes, const char* password) {
+  gchar* latin1 = g_convert(password, -1, "ISO-8859-1", "UTF-8", nullptr, nullptr, nullptr);
+  if (!latin1) return nullptr;
+  poppler::document* model = nullptr;
+  try {
+    model = Load(bytes, latin1);
+  } catch (const std::bad_alloc&) {
+  }
+  g_free(latin1);
+  return model;
+}
+
+}  // namespace
+
+poppler::document* OpenPageModel(GBytes* bytes, const char* password) {
+  Silence();
+  try {
+    poppler::document* model = Load(bytes, password ? password : "");
+    return model || !password ? model : LoadWithLatin1(bytes, password);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 void ClosePageModel(poppler::document* model) { delete model; }

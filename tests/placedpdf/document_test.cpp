@@ -200,6 +200,21 @@ TEST_F(DocumentTest, ProtectedDocumentAsksTheCallbackOnce) {
   }
 }
 
+TEST_F(DocumentTest, PasswordsBeyondAsciiOpenAsTyped) {
+  const std::string plain = HandFile(2);
+  for (const int bits : {128, 256}) {
+    const std::string file = folder_.Path("accent" + std::to_string(bits) + ".pdf");
+    QpdfEncrypt(plain, file, "caf\xc3\xa9", "owner", true, bits);
+    g_password = "caf\xc3\xa9";
+    Opened opened = OpenFile(file, AuthoriseWithPassword);
+    EXPECT_EQ(opened.error, 0) << bits;
+    EXPECT_EQ(PageCount(opened.document), 2) << bits;
+    CloseFile(opened);
+    g_password = "cafe";
+    EXPECT_EQ(OpenFile(file, AuthoriseWithPassword).error, PdfErrPassword) << bits;
+  }
+}
+
 TEST_F(DocumentTest, PasswordGrantsTheDocumentsPermissions) {
   const std::string noPrint = Encrypted("secret", false);
   struct Row {

@@ -118,8 +118,10 @@ void QpdfRotate(const std::string& in, const std::string& out, int degrees) {
 }
 
 void QpdfEncrypt(const std::string& in, const std::string& out, const std::string& userPassword,
-                 const std::string& ownerPassword, bool allowPrint) {
-  std::vector<std::string> argv = {"qpdf", "--encrypt", userPassword, ownerPassword, "256"};
+                 const std::string& ownerPassword, bool allowPrint, int bits) {
+  std::vector<std::string> argv = {"qpdf", "--encrypt", userPassword, ownerPassword,
+                                   std::to_string(bits)};
+  if (bits == 128) argv.push_back("--use-aes=y");
   if (!allowPrint) argv.push_back("--print=none");
   for (const std::string& arg : {std::string("--"), in, out}) argv.push_back(arg);
   EXPECT_EQ(RunProgram(argv), 0) << "qpdf --encrypt";

@@ -44,8 +44,9 @@ void WriteCairoPdf(const std::string& path, const std::vector<CairoPage>& pages)
 
 // qpdf runs. Each fails the current test when qpdf fails.
 void QpdfRotate(const std::string& in, const std::string& out, int degrees);
+// AES with keys of bits 128 or 256.
 void QpdfEncrypt(const std::string& in, const std::string& out, const std::string& userPassword,
-                 const std::string& ownerPassword, bool allowPrint);
+                 const std::string& ownerPassword, bool allowPrint, int bits = 256);
 
 // Runs a program with arguments, without a shell; answers its exit status
 // (-1 when it did not exit normally).
