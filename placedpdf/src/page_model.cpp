@@ -53,13 +53,15 @@ std::string WithoutSubsetTag(const std::string& name) {
   return name.substr(7);
 }
 
-poppler::document* Load(GBytes* bytes, const std::string& password) {
+// Null when password does not open the bytes, or without memory.
+poppler::document* Load(GBytes* bytes, const char* password) {
   size_t size = 0;
   const char* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
   if (size > INT32_MAX) return nullptr;
   poppler::document* model = nullptr;
   try {
-    model = poppler::document::load_from_raw_data(data, static_cast<int>(size), password, password);
+    const std::string secret = password;
+    model = poppler::document::load_from_raw_data(data, static_cast<int>(size), secret, secret);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
@@ -75,11 +77,7 @@ poppler::document* Load(GBytes* bytes, const std::string& password) {
 poppler::document* LoadWithLatin1(GBytes* bytes, const char* password) {
   gchar* latin1 = g_convert(password, -1, "ISO-8859-1", "UTF-8", nullptr, nullptr, nullptr);
   if (!latin1) return nullptr;
-  poppler::document* model = nullptr;
-  try {
-    model = Load(bytes, latin1);
-  } catch (const std::bad_alloc&) {
-  }
+  poppler::document* model = Load(bytes, latin1);
   g_free(latin1);
   return model;
 }
@@ -88,12 +86,8 @@ poppler::document* LoadWithLatin1(GBytes* bytes, const char* password) {
 
 poppler::document* OpenPageModel(GBytes* bytes, const char* password) {
   Silence();
-  try {
-    poppler::document* model = Load(bytes, password ? password : "");
-    return model || !password ? model : LoadWithLatin1(bytes, password);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  poppler::document* model = Load(bytes, password ? password : "");
+  return model || !password ? model : LoadWithLatin1(bytes, password);
 }
 
 void ClosePageModel(poppler::document* model) { delete model; }

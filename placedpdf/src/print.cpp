@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,8 @@ namespace {
 constexpr size_t kWriteChunk = 64 * 1024;
 
 // Offers every font to the client's procedures; a missing filter offers
-// all, a missing stream procedure streams none.
+// all, a missing stream procedure streams none. What the stream procedure
+// answers is already in the stream: the entries PDFontStreamPS wrote.
 int32_t AskAboutFonts(PrintJob* job) {
   const PdfPsParams* params = job->params;
   for (PdfFontRec* font : job->fonts) {
