@@ -12,6 +12,7 @@
 #include "page_info.h"
 #include "pdf_maker.h"
 #include "placement_fixture.h"
+#include "preview.h"
 #include "raster_check.h"
 
 namespace {
@@ -61,6 +62,39 @@ TEST_F(LibraryPage, SizeAtEachResolution) {
     EXPECT_EQ(record.height, row.pixelsHigh) << row.height << " at index " << row.resolutionIndex;
     EXPECT_EQ(record.status, 0);
   }
+}
+
+// A raster the device cannot hold is refused before anything is made for it.
+TEST_F(LibraryPage, PageTooLargeAt300DpiIsRefused) {
+  PdfOptions options;
+  options.pages = {{8000, 200}};  // 33333 pixels wide at 300 dpi
+  std::string pdf = MakePdf("wide.pdf", options);
+  Host host;
+  std::unique_ptr<FilterRecord> record = host.NewRecord();
+  OpenedPage opened = {};
+  ASSERT_TRUE(Open(pdf, 0, &opened));
+  PlacedTestCounts before = PlacedTestGetCounts();
+  PageSelection selection = {3, 0};
+  int32_t error = 0;
+  EXPECT_FALSE(RunInFrame([&] { RenderPreview(record.get(), opened.page, &selection); }, &error));
+  EXPECT_EQ(error, 1);
+  EXPECT_EQ(record->status, StatusNoMemory);
+  EXPECT_EQ(PlacedTestGetCounts().devices, before.devices);
+  EXPECT_TRUE(host.Callbacks().RowCalls().empty());
+
+  record->status = 0;
+  selection = {2, 0};  // 13333 pixels wide at 120 dpi fits
+  host.Callbacks().Expect(record.get());
+  EXPECT_TRUE(RunInFrame(
+      [&] {
+        FillPageInfo(record.get(), opened.page, &selection);
+        RenderPreview(record.get(), opened.page, &selection);
+      },
+      &error));
+  EXPECT_EQ(host.Callbacks().RowCalls().at(1).width, 13333);
+  EXPECT_EQ(record->status, 0);
+  EXPECT_TRUE(host.Callbacks().Errors().empty()) << host.Callbacks().Errors().front();
+  ReleaseOpenedPage(&opened, record.get());
 }
 
 // The page printed is the one asked for: each page's bottom right quadrant
