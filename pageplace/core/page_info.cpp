@@ -43,7 +43,9 @@ int DoGetInfo(FilterRecord* record, PageSelection* selection) {
       &error);
   // A document that the remembered password does not open leaves the status
   // as it is here; the import reports that failure.
-  if (!answered && error != PdfErrPassword) MapLibraryError(static_cast<uint32_t>(error), record);
+  bool notAuthorised = PdfErrorSystem(error) == PdfErrorSystem(PdfErrPassword) &&
+                       PdfErrorNumber(error) == PdfErrorNumber(PdfErrPassword);
+  if (!answered && !notAuthorised) MapLibraryError(static_cast<uint32_t>(error), record);
   ReleaseOpenedPage(&opened, record);
   return record->status == 0;
 }

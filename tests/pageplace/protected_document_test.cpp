@@ -31,3 +31,31 @@ TEST_F(ProtectedDocument, OwnerPasswordOnlyOpensSilently) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only the refused authorisation is passed over by the info command; the top
+// byte of the error code does not count.
+TEST_F(ProtectedDocument, InfoPassesOverOnlyTheRefusedAuthorisation) {
+  std::string pdf = MakePdf("a.pdf");
+  struct Row {
+    int32_t error;
+    int infoResult;
+    int32_t infoStatus;
+  };
+  for (Row row : {Row{PdfErrPassword, 1, 0}, Row{static_cast<int32_t>(0x12030027), 1, 0},
+                  Row{PdfErrPermission, 0, StatusReadError},
+                  Row{PdfErrorCode(3, 38), 0, StatusReadError}}) {
+    PlacedTestFailCall("PDDocOpen", 1, row.error);
+    auto info = RecordFor(pdf);
+    EXPECT_EQ(Call(CmdGetInfo, info.get()), row.infoResult) << std::hex << row.error;
+    EXPECT_EQ(info->status, row.infoStatus) << std::hex << row.error;
+
+    PlacedTestFailCall("PDDocOpen", 1, row.error);
+    auto import = RecordFor(pdf);
+    EXPECT_EQ(Call(CmdImport, import.get()), 0);
+    EXPECT_EQ(import->status, StatusReadError);
+  }
+}
+
+}  // namespace
