@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
+#include "host/preview_filters.h"
 #include "services.h"
-#include "tiff_filter.h"
-#include "wmf_filter.h"
 
 namespace {
 
@@ -18,8 +17,8 @@ Host::Host(HostOptions options)
   FillFileServices(&services_);
   FillFilterServices(&services_);
   FillHelpServices(&services_);
-  RegisterFilter(HostFilterWmf, std::make_unique<WmfFilter>(pictures_));
-  RegisterFilter(HostFilterTiff, std::make_unique<TiffFilter>(pictures_));
+  RegisterFilter(HostFilterWmf, NewWmfFilter(pictures_));
+  RegisterFilter(HostFilterTiff, NewTiffFilter(pictures_));
   g_currentHost = this;
 }
 

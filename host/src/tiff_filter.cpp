@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/preview_filters.h"
 #include "info_answer.h"
 #include "tiff_file.h"
 
@@ -117,4 +118,8 @@ void TiffFilter::FreePalette(FilterRecord& record) {
   palettes_.erase(found);
   record.palette = nullptr;
   record.paletteSize = 0;
+}
+
+std::unique_ptr<HostFilter> NewTiffFilter(PictureStore& pictures) {
+  return std::make_unique<TiffFilter>(pictures);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/input_file.h"
+#include "host/preview_filters.h"
 #include "info_answer.h"
 #include "wmf_picture.h"
 
@@ -57,4 +58,8 @@ int WmfFilter::Import(FilterRecord& record) {
 int WmfFilter::Release(FilterRecord& record) {
   pictures_.ReleaseResult(record);
   return 1;
+}
+
+std::unique_ptr<HostFilter> NewWmfFilter(PictureStore& pictures) {
+  return std::make_unique<WmfFilter>(pictures);
 }
