@@ -53,7 +53,7 @@ TEST_F(Entry, StartsOnceAndAsksNoMore) {
 }
 
 TEST_F(Entry, OptionsWithoutDialogOpensNothing) {
-  auto record = RecordFor(scratch_.File("missing.pdf"), FlagNoDialog);
+  auto record = RecordFor(scratch_.Path("missing.pdf"), FlagNoDialog);
   EXPECT_EQ(Call(CmdOptions, record.get()), 1);
   EXPECT_EQ(record->status, 0);
 }
@@ -66,7 +66,7 @@ TEST_F(Entry, OptionsDialogIsNotBuiltIn) {
 }
 
 TEST_F(Entry, ReleaseWithoutOutputOnlyAnswers) {
-  auto record = RecordFor(scratch_.File("a.pdf"));
+  auto record = RecordFor(scratch_.Path("a.pdf"));
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Call(CmdRelease, record.get()), 1);
     EXPECT_EQ(record->status, 0);

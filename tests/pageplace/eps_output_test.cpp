@@ -2,6 +2,7 @@
 #include <string.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "placement_fixture.h"
 #include "raster_check.h"
@@ -56,7 +57,7 @@ TEST_F(EpsOutput, GhostscriptRendersThePage) {
   ASSERT_GT(bytes.size(), 20u);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 10), "%!PS-Adobe");
 
-  std::string ppm = scratch_.File("page.ppm");
+  std::string ppm = scratch_.Path("page.ppm");
   ASSERT_TRUE(RenderPostScript(output.path, 36, ppm));
   PpmImage image;
   ASSERT_TRUE(ReadPpm(ppm, &image));
@@ -72,6 +73,45 @@ TEST_F(EpsOutput, GhostscriptRendersThePage) {
     EXPECT_TRUE(NearColor(image.At(probe.x, probe.y), expected))
         << ColorText(image.At(probe.x, probe.y)) << " for " << ColorText(expected);
   }
+  EXPECT_EQ(Call(CmdRelease, record.get()), 1);
+}
+
+std::vector<std::string> FontEntries(const std::vector<uint8_t>& bytes) {
+  std::vector<std::string> entries;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("%%PlacedPDFFont:", 0) == 0) entries.push_back(line);
+  }
+  return entries;
+}
+
+const TextRun kLatinText = {"DejaVu Sans", 30, 72, 400, "Placed"};
+const TextRun kGreekText = {"DejaVu Serif", 30, 72, 500, "\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1"};
+
+TEST_F(EpsOutput, StreamsEveryFontButType0) {
+  CairoPage page;
+  page.texts = {kLatinText, kGreekText};
+  std::string pdf = scratch_.Path("fonts.pdf");
+  WriteCairoPdf(pdf, {page});
+  auto record = RecordFor(pdf);
+  ASSERT_EQ(Call(CmdImport, record.get()), 1);
+  std::vector<std::string> entries =
+      FontEntries(host_->TempFiles().OutputBytes(host_->TempFiles().Outputs().at(0)));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_NE(entries[0].find("TrueType"), std::string::npos) << entries[0];
+  EXPECT_EQ(Call(CmdRelease, record.get()), 1);
+}
+
+TEST_F(EpsOutput, Type0FontsAloneAreNeverStreamed) {
+  CairoPage page;
+  page.texts = {kGreekText};
+  std::string pdf = scratch_.Path("type0.pdf");
+  WriteCairoPdf(pdf, {page});
+  PlacedTestFailCall("PDFontStreamPS", 1, PdfErrGeneral);  // fails the print if it is called
+  auto record = RecordFor(pdf);
+  ASSERT_EQ(Call(CmdImport, record.get()), 1) << record->status;
+  EXPECT_TRUE(FontEntries(host_->TempFiles().OutputBytes(host_->TempFiles().Outputs().at(0)))
+                  .empty());
   EXPECT_EQ(Call(CmdRelease, record.get()), 1);
 }
 

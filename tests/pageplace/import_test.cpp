@@ -177,7 +177,7 @@ TEST_F(Import, InfoAnswer) {
 }
 
 TEST_F(Import, UnreadableFilesGiveTheirStatus) {
-  std::string notPdf = scratch_.File("text.pdf");
+  std::string notPdf = scratch_.Path("text.pdf");
   FILE* file = fopen(notPdf.c_str(), "w");
   ASSERT_NE(file, nullptr);
   fputs("just some text, no PDF at all\n", file);
@@ -186,7 +186,7 @@ TEST_F(Import, UnreadableFilesGiveTheirStatus) {
     std::string path;
     int32_t status;
   };
-  for (const Row& row : {Row{scratch_.File("missing.pdf"), StatusReadError},
+  for (const Row& row : {Row{scratch_.Path("missing.pdf"), StatusReadError},
                          Row{notPdf, StatusUnsupported}, Row{"", StatusFailed}}) {
     for (uint32_t command : {CmdGetInfo, CmdImport}) {
       auto record = RecordFor(row.path);

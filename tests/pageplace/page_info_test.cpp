@@ -23,7 +23,7 @@ class LibraryPage : public ::testing::Test {
   static void TearDownTestSuite() { StopLibrary(); }
 
   std::string MakePdf(const std::string& name, const PdfOptions& options) {
-    std::string path = scratch_.File(name);
+    std::string path = scratch_.Path(name);
     std::string error;
     EXPECT_TRUE(WriteTestPdf(path, options, &error)) << error;
     return path;
@@ -35,7 +35,7 @@ class LibraryPage : public ::testing::Test {
     return RunInFrame([&] { OpenPage(path.c_str(), nullptr, pageIndex, opened); }, &error);
   }
 
-  ScratchFolder scratch_;
+  TempFolder scratch_;
 };
 
 TEST_F(LibraryPage, SizeAtEachResolution) {
@@ -113,7 +113,7 @@ TEST_F(LibraryPage, PrintsTheChosenPage) {
         RunInFrame([&] { WritePageEps(record.get(), opened.document, pageIndex); }, &error));
     ReleaseOpenedPage(&opened, record.get());
     ASSERT_EQ(host.TempFiles().Outputs().size(), 1u);
-    std::string ppm = scratch_.File("page.ppm");
+    std::string ppm = scratch_.Path("page.ppm");
     ASSERT_TRUE(RenderPostScript(host.TempFiles().Outputs()[0].path, 36, ppm));
     PpmImage image;
     ASSERT_TRUE(ReadPpm(ppm, &image));

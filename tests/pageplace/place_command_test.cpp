@@ -31,9 +31,9 @@ using PlaceCommand = Placement;
 
 TEST_F(PlaceCommand, WritesPreviewAndEps) {
   std::string pdf = MakePdf("doc.pdf");
-  std::string folder = scratch_.File("out");
-  std::string report = scratch_.File("report.txt");
-  ASSERT_EQ(RunProgram({FILTERHOST_PROGRAM, "place", pdf, "-o", folder, "--no-dialog"}, report),
+  std::string folder = scratch_.Path("out");
+  std::string report = scratch_.Path("report.txt");
+  ASSERT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", pdf, "-o", folder, "--no-dialog"}, report),
             0)
       << ReadAll(report);
   std::string text = ReadAll(report);
@@ -48,7 +48,7 @@ TEST_F(PlaceCommand, WritesPreviewAndEps) {
   ASSERT_TRUE(PngSize(ReadAll(folder + "/preview.png"), &width, &height));
   EXPECT_EQ(width, 612u);
   EXPECT_EQ(height, 792u);
-  std::string ppm = scratch_.File("page.ppm");
+  std::string ppm = scratch_.Path("page.ppm");
   ASSERT_TRUE(RenderPostScript(folder + "/page.eps", 18, ppm));
   PpmImage image;
   ASSERT_TRUE(ReadPpm(ppm, &image));
@@ -57,16 +57,16 @@ TEST_F(PlaceCommand, WritesPreviewAndEps) {
 
 TEST_F(PlaceCommand, ReportsTheStatusByName) {
   std::string pdf = MakePdf("doc.pdf");
-  std::string report = scratch_.File("report.txt");
-  EXPECT_EQ(RunProgram({FILTERHOST_PROGRAM, "place", pdf, "-o", scratch_.File("out")}, report),
+  std::string report = scratch_.Path("report.txt");
+  EXPECT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", pdf, "-o", scratch_.Path("out")}, report),
             1);
   EXPECT_NE(ReadAll(report).find("status: StatusUnsupported (24853)"), std::string::npos)
       << ReadAll(report);
 }
 
 TEST_F(PlaceCommand, RefusesMissingArguments) {
-  EXPECT_EQ(RunProgram({FILTERHOST_PROGRAM, "place", "-o", scratch_.File("out")}), 2);
-  EXPECT_EQ(RunProgram({FILTERHOST_PROGRAM, "place", MakePdf("doc.pdf")}), 2);
+  EXPECT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", "-o", scratch_.Path("out")}, "/dev/null"), 2);
+  EXPECT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", MakePdf("doc.pdf")}, "/dev/null"), 2);
 }
 
 }  // namespace

@@ -5,23 +5,11 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
-#include <filesystem>
 #include <vector>
 
 extern char** environ;
 
-ScratchFolder::ScratchFolder() {
-  std::string pattern = ::testing::TempDir() + "pageplace-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-  path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-int RunProgram(const std::vector<std::string>& argv, const std::string& outputPath) {
+int RunCapturing(const std::vector<std::string>& argv, const std::string& outputPath) {
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
@@ -54,17 +42,15 @@ void Placement::TearDown() {
 }
 
 std::string Placement::MakePdf(const std::string& name, const PdfOptions& options) {
-  std::string path = scratch_.File(name);
+  std::string path = scratch_.Path(name);
   std::string error;
   EXPECT_TRUE(WriteTestPdf(path, options, &error)) << error;
   return path;
 }
 
-std::string Placement::Encrypt(const std::string& pdf, const std::string& userPassword,
-                               const std::string& ownerPassword) {
+std::string Placement::Encrypt(const std::string& pdf, const std::string& userPassword) {
   std::string out = pdf + ".locked.pdf";
-  EXPECT_EQ(RunProgram({"qpdf", "--encrypt", userPassword, ownerPassword, "256", "--", pdf, out}), 0)
-      << "qpdf could not encrypt " << pdf;
+  QpdfEncrypt(pdf, out, userPassword, "owner", true);
   return out;
 }
 

@@ -8,26 +8,14 @@
 #include <string>
 
 #include "host/host.h"
+#include "pdf_fixtures.h"
 #include "pdf_maker.h"
 #include "placedpdf/errors.h"
 #include "placedpdf/testing.h"
 
-// A folder of its own for a test's files, removed with everything in it.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-// Runs a program with arguments (no shell), its output into outputPath;
-// returns its exit code, or -1 when it did not run or end normally.
-int RunProgram(const std::vector<std::string>& argv, const std::string& outputPath = "/dev/null");
+// Runs a program with arguments (no shell), its standard output into
+// outputPath; returns its exit code, or -1 when it did not end normally.
+int RunCapturing(const std::vector<std::string>& argv, const std::string& outputPath);
 
 class Placement : public ::testing::Test {
  protected:
@@ -37,8 +25,7 @@ class Placement : public ::testing::Test {
   // Writes a PDF into the scratch folder and returns its path.
   std::string MakePdf(const std::string& name, const PdfOptions& options = {});
   // A copy of a PDF that opens only with userPassword.
-  std::string Encrypt(const std::string& pdf, const std::string& userPassword,
-                      const std::string& ownerPassword);
+  std::string Encrypt(const std::string& pdf, const std::string& userPassword);
 
   // Unloads and loads the filter again: its module state starts afresh.
   void ReloadFilter();
@@ -50,7 +37,7 @@ class Placement : public ::testing::Test {
   // and no exception frame is open.
   void ExpectNothingLeft() const;
 
-  ScratchFolder scratch_;
+  TempFolder scratch_;
   std::unique_ptr<Host> host_;
   FilterLibrary filter_;
   std::string pathText_;

@@ -7,7 +7,7 @@ namespace {
 using ProtectedDocument = Placement;
 
 TEST_F(ProtectedDocument, InfoAnswersNothingImportFails) {
-  std::string locked = Encrypt(MakePdf("a.pdf"), "secret", "owner");
+  std::string locked = Encrypt(MakePdf("a.pdf"), "secret");
   auto info = RecordFor(locked);
   FilterRecord before = *info;
   EXPECT_EQ(Call(CmdGetInfo, info.get()), 1);
@@ -23,7 +23,7 @@ TEST_F(ProtectedDocument, InfoAnswersNothingImportFails) {
 }
 
 TEST_F(ProtectedDocument, OwnerPasswordOnlyOpensSilently) {
-  std::string locked = Encrypt(MakePdf("a.pdf"), "", "owner");
+  std::string locked = Encrypt(MakePdf("a.pdf"), "");
   auto record = RecordFor(locked);
   EXPECT_EQ(Call(CmdImport, record.get()), 1);
   EXPECT_EQ(record->status, 0);
