@@ -233,7 +233,8 @@ TEST_P(HelpKeys, F1SendsTheControlsHelpInfoToTheDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Ui, HelpKeys,
                          ::testing::Values(HelpCase{1001, 0x1234}, HelpCase{1002, 0x5678},
-                                           HelpCase{IDOK, 0}));
+                                           HelpCase{IDOK, 0}),
+                         [](const auto& info) { return "Control" + std::to_string(info.param.id); });
 
 TEST_F(UiTest, RightClickSendsContextMenuWithTheWindowAndScreenPoint) {
   DialogLog log;

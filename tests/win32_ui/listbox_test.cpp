@@ -315,7 +315,12 @@ TEST_P(StripTips, NameTheItemUnderTheMouse) {
 INSTANTIATE_TEST_SUITE_P(Ui, StripTips,
                          ::testing::Values(TipCase{8, 0, 0, "Item 1"}, TipCase{8, 0, 4, "Item 5"},
                                            TipCase{3, 0, 2, "Item 3"}, TipCase{3, 0, 4, nullptr},
-                                           TipCase{8, 2, 0, "Item 1"}));
+                                           TipCase{8, 2, 0, "Item 1"}),
+                         [](const auto& info) {
+                           const TipCase& c = info.param;
+                           return std::to_string(c.items) + "Items" + std::to_string(c.scroll) +
+                                  "ScrolledColumn" + std::to_string(c.column);
+                         });
 
 TEST_F(StripTest, TipGoesWhenAButtonIsPressed) {
   bool shown = true;

@@ -1,0 +1,53 @@
+#include "afxcmn.h"
+
+namespace {
+
+// Id 0 names the tool that covers the whole window.
+TOOLINFOA Tool(CWnd* window, UINT_PTR toolId, LPCTSTR text) {
+  TOOLINFOA tool = {};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = window ? window->m_hWnd : nullptr;
+  tool.uId = toolId;
+  if (toolId == 0) {
+    tool.uFlags = TTF_IDISHWND;
+    tool.uId = (UINT_PTR)tool.hwnd;
+  }
+  tool.lpszText = (LPSTR)text;
+  return tool;
+}
+
+}  // namespace
+
+BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
+  HWND window = ::CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | style, 0, 0, 0, 0,
+                                  parent ? parent->m_hWnd : nullptr, nullptr, nullptr, nullptr);
+  if (window && SubclassWindow(window)) return TRUE;
+  ::DestroyWindow(window);
+  return FALSE;
+}
+
+BOOL CToolTipCtrl::AddTool(CWnd* window, LPCTSTR text, LPCRECT rect, UINT_PTR toolId) {
+  TOOLINFOA tool = Tool(window, toolId, text);
+  if (rect) {
+    tool.uFlags = 0;
+    tool.uId = toolId;
+    tool.rect = *rect;
+  }
+  return (BOOL)SendMessage(TTM_ADDTOOLA, 0, (LPARAM)&tool);
+}
+
+void CToolTipCtrl::DelTool(CWnd* window, UINT_PTR toolId) {
+  TOOLINFOA tool = Tool(window, toolId, nullptr);
+  SendMessage(TTM_DELTOOLA, 0, (LPARAM)&tool);
+}
+
+void CToolTipCtrl::UpdateTipText(LPCTSTR text, CWnd* window, UINT_PTR toolId) {
+  TOOLINFOA tool = Tool(window, toolId, text);
+  SendMessage(TTM_UPDATETIPTEXTA, 0, (LPARAM)&tool);
+}
+
+void CToolTipCtrl::RelayEvent(LPMSG msg) { SendMessage(TTM_RELAYEVENT, 0, (LPARAM)msg); }
+
+void CToolTipCtrl::Activate(BOOL activate) { SendMessage(TTM_ACTIVATE, (WPARAM)activate); }
+
+int CToolTipCtrl::GetToolCount() const { return (int)SendMessage(TTM_GETTOOLCOUNT); }
