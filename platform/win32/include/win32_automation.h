@@ -21,9 +21,10 @@
 
 #include "commctrl.h"
 
-// Script.
+// Script. A step may add further steps; a step for any dialog (templateId 0)
+// can look at Win32GetDialogTemplateId and act on whichever dialog came, for
+// a dialog that may or may not appear.
 typedef void (*Win32ScriptStep)(HWND dialog, void* context);
-// templateId 0 waits for any dialog.
 WIN32_API void Win32AddScriptStep(UINT templateId, Win32ScriptStep step, void* context);
 WIN32_API void Win32ClearScript(void);
 WIN32_API int Win32PendingScriptSteps(void);
