@@ -23,9 +23,31 @@ ArgResult TakeEpsImportArg(int argc, char** argv, int* i, EpsImportOptions* opti
     options->hasFrame = true;
     return ArgResult::Taken;
   }
+  bool* flag = strcmp(arg, "--scale-to-frame") == 0 ? &options->scaleToFrame
+               : strcmp(arg, "--preview") == 0      ? &options->preview
+                                                    : nullptr;
+  if (flag) {
+    *flag = true;
+    return ArgResult::Taken;
+  }
   std::string* path = strcmp(arg, "--extra") == 0  ? &options->extraPath
                       : strcmp(arg, "--clip") == 0 ? &options->clipPath
                                                    : nullptr;
   if (!path) return ArgResult::NotMine;
   return TakeValue(argc, argv, i, path, error) ? ArgResult::Taken : ArgResult::Error;
+}
+
+bool CheckEpsImportOptions(const EpsImportOptions& options, std::string* error) {
+  if (options.preview && (!options.extraPath.empty() || !options.clipPath.empty())) {
+    *error = "--preview imports no extra data: --extra and --clip do not go with it";
+    return false;
+  }
+  return true;
+}
+
+uint32_t EpsImportFlags(const EpsImportOptions& options) {
+  uint32_t flags = 0;
+  if (options.scaleToFrame) flags |= FlagScaleToFrame;
+  if (options.preview) flags |= FlagPreview;
+  return flags;
 }

@@ -5,6 +5,7 @@
 #include "host/rgb_image.h"
 #include "import_options.h"
 #include "import_progress.h"
+#include "preview_picture.h"
 #include "report.h"
 
 namespace {
@@ -43,6 +44,7 @@ int RunImport(int argc, char** argv) {
     return kExitFailed;
   }
   printf("filter: %s\n", session.FilterPath().c_str());
+  session.Record().flags = EpsImportFlags(options.eps);
   if (!RunCommand(session, CmdGetInfo, "CmdGetInfo")) return kExitFailed;
   PrintInfoAnswer(stdout, session.Record());
   if (options.eps.hasFrame) session.Record().frameRect = options.eps.frame;
@@ -56,6 +58,9 @@ int RunImport(int argc, char** argv) {
   PrintWarnings(stderr, callbacks);
   PrintOutputFiles(stdout, session.GetHost().TempFiles());
   if (!imported) return kExitFailed;
+  const PictureStore& pictures = session.GetHost().Pictures();
+  if (options.eps.preview && pictures.Find(session.Record().importResult))
+    return SavePreviewPicture(pictures, session.Record(), options.output) ? kExitOk : kExitFailed;
   if (!SaveImage(callbacks, options.output)) return kExitFailed;
   return WriteEpsImportOutputs(options.eps, session.Record(), callbacks.Image(), options.output)
              ? kExitOk

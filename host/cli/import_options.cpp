@@ -4,6 +4,7 @@
 
 const char kImportUsage[] =
     "usage: filterhost import [--filter LIBRARY] FILE -o OUT.png [--frame L,T,R,B]\n"
+    "                         [--scale-to-frame] [--preview]\n"
     "                         [--extra OUT.json] [--clip OUT.svg]\n"
     "\n"
     "Sends CmdGetInfo, CmdImport and CmdRelease for FILE and writes the rows the\n"
@@ -21,6 +22,11 @@ const char kImportUsage[] =
     "\n"
     "  -o, --output OUT.png  where to write the image\n"
     "  --frame L,T,R,B       the frameRect of the import (crop)\n"
+    "  --scale-to-frame      FlagScaleToFrame: the whole image at the size of\n"
+    "                        the frame (nearest neighbour, never enlarged)\n"
+    "  --preview             FlagPreview: for EPS the preview picture of a DOS EPS\n"
+    "                        file, imported by the host's own WMF or TIFF filter,\n"
+    "                        is written to OUT.png instead of rows\n"
     "  --extra OUT.json      the extra data the filter attached: flags, embedded\n"
     "                        block in hex, clipping path points and node types\n"
     "  --clip OUT.svg        the clipping path drawn over the PNG, in the pixel\n"
@@ -43,6 +49,7 @@ bool ParseImportOptions(int argc, char** argv, ImportOptions* options, std::stri
   }
   if (options->common.help) return true;
   if (!CheckInput(options->common, error)) return false;
+  if (!CheckEpsImportOptions(options->eps, error)) return false;
   if (options->output.empty()) *error = "no output file (-o OUT.png)";
   return !options->output.empty();
 }

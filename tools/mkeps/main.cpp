@@ -12,6 +12,8 @@
 #include "eps_writer.h"
 #include "image_file.h"
 #include "image_pattern.h"
+#include "tiff_preview.h"
+#include "wmf_preview.h"
 
 namespace {
 
@@ -29,7 +31,10 @@ const char kUsage[] =
     "                           'm x y L x y l x y C x1 y1 x2 y2 x3 y3 c ... z' (z closes)\n"
     "  --clip-oval              an oval clipping path inside the image\n"
     "  --bbox L,B,R,T           bounding box (default: the image plus one point)\n"
-    "  --dos                    DOS EPS container\n";
+    "  --dos                    DOS EPS container\n"
+    "  --tiff-preview           DOS EPS container with a TIFF preview of the image\n"
+    "  --wmf-preview            DOS EPS container with a placeable WMF preview of the\n"
+    "                           image, one unit per pixel at the resolution\n";
 
 struct Arguments {
   std::string output;
@@ -38,6 +43,7 @@ struct Arguments {
   int32_t depth = 24;
   std::string clip;
   bool clipOval = false;
+  bool tiffPreview = false, wmfPreview = false;
   EpsOptions options;
 };
 
@@ -111,6 +117,8 @@ Arguments ParseArguments(int argc, char** argv) {
         Fail("--bbox wants L,B,R,T");
       args.options.boundingBox = box;
     } else if (option == "--dos") args.options.dosContainer = true;
+    else if (option == "--tiff-preview") args.tiffPreview = args.options.dosContainer = true;
+    else if (option == "--wmf-preview") args.wmfPreview = args.options.dosContainer = true;
     else Fail("unknown option " + option + "\n" + kUsage);
   }
   if (args.output.empty() || (args.from.empty() == (args.patternWidth == 0)))
@@ -173,6 +181,21 @@ EpsImage SourceImage(const Arguments& args) {
   return ConvertToDepth(source, args.depth);
 }
 
+// The previews show the image as the EPS stores it, at the file's resolution.
+void AddPreviews(Arguments& args, const EpsImage& image) {
+  if (args.tiffPreview) {
+    TiffPreviewOptions tiff;
+    tiff.dpi = args.options.dpi;
+    args.options.tiffPreview = WriteTiffPreview(image, tiff);
+    if (args.options.tiffPreview.empty()) Fail("libtiff could not write the TIFF preview");
+  }
+  if (args.wmfPreview) {
+    args.options.wmfPreview = WriteWmfPreview(image, args.options.dpi);
+    if (args.options.wmfPreview.empty())
+      Fail("a WMF preview needs an image of at most 32767 x 32767 pixels");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,6 +204,7 @@ int main(int argc, char** argv) {
   if (args.options.planar && image.BitsPerPixel() != 32) Fail("--planar needs --depth 32");
   std::string clip = args.clipOval ? OvalPath(image) : args.clip;
   args.options.clipPath = ParsePath(clip, image, args.options);
+  AddPreviews(args, image);
   std::vector<uint8_t> eps = WriteEps(image, args.options);
   std::ofstream out(args.output, std::ios::binary);
   out.write(reinterpret_cast<const char*>(eps.data()), std::streamsize(eps.size()));
