@@ -193,6 +193,17 @@ TEST_F(UiTest, StepForAnotherDialogDoesNotRun) {
   EXPECT_EQ(Win32PendingScriptSteps(), 1);
 }
 
+TEST_F(UiTest, StepForAnyDialogMayAddTheNextStep) {
+  DialogLog log;
+  UINT seen = 0;
+  script.On(0, [&](HWND dialog) {
+    seen = Win32GetDialogTemplateId(dialog);
+    script.On(seen, [](HWND next) { Win32Click(GetDlgItem(next, IDOK)); });
+  });
+  EXPECT_EQ(RunDialog(host, 200, &log), IDOK);
+  EXPECT_EQ(seen, 200u);
+}
+
 TEST_F(UiTest, DisabledButtonCannotBeClicked) {
   DialogLog log;
   BOOL clicked = TRUE;
