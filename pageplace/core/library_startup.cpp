@@ -16,16 +16,13 @@ struct Startup {
 
 bool StartLibrary() {
   Startup startup = {};
-  int32_t error = 0;
-  RunInFrame(
-      [&] {
-        startup.drawingStarted = (AGMInit() & 0xFF) != 0;
-        if (!startup.drawingStarted) return;
-        startup.documentsStarted = PDFToolKitInit() == 0;
-        if (!startup.documentsStarted) return;
-        startup.versionFits = ADKGetVersion() == kLibraryVersion;
-      },
-      &error);
+  RunIgnoringFailure([&] {
+    startup.drawingStarted = (AGMInit() & 0xFF) != 0;
+    if (!startup.drawingStarted) return;
+    startup.documentsStarted = PDFToolKitInit() == 0;
+    if (!startup.documentsStarted) return;
+    startup.versionFits = ADKGetVersion() == kLibraryVersion;
+  });
   if (startup.versionFits) return true;
   if (startup.drawingStarted) RunIgnoringFailure([] { AGMCleanup(); });
   if (startup.documentsStarted) RunIgnoringFailure([] { PDFToolKitTerm(); });
