@@ -14,6 +14,7 @@
 #include "placement_fixture.h"
 #include "preview.h"
 #include "raster_check.h"
+#include "remembered_password.h"
 
 namespace {
 
@@ -122,6 +123,59 @@ TEST_F(LibraryPage, PrintsTheChosenPage) {
         << "page " << pageIndex << ": " << ColorText(image.At(60, 60));
     DoRelease(record.get());
   }
+}
+
+// The password remembered by the password dialog opens the document for the
+// info and import commands until CmdRelease forgets it.
+TEST_F(LibraryPage, RememberedPasswordServesUntilRelease) {
+  std::string pdf = MakePdf("plain.pdf", {});
+  std::string locked = scratch_.Path("locked.pdf");
+  QpdfEncrypt(pdf, locked, "secret", "owner", true);
+  Host host;
+  std::unique_ptr<FilterRecord> record = host.NewRecord();
+  record->filePath = locked.data();
+  PageSelection selection = {0, 0};
+
+  ASSERT_TRUE(RememberPassword("secret"));
+  EXPECT_EQ(DoGetInfo(record.get(), &selection), 1);
+  EXPECT_EQ(record->width, 612);
+  host.Callbacks().Expect(record.get());
+  EXPECT_EQ(DoImport(record.get(), &selection), 1);
+  EXPECT_EQ(record->status, 0);
+  ASSERT_NE(record->tempFileRef, nullptr);
+  TempFileId id = *static_cast<TempFileId*>(record->tempFileRef);
+
+  EXPECT_EQ(DoRelease(record.get()), 1);
+  EXPECT_EQ(record->tempFileRef, nullptr);
+  EXPECT_EQ(host.TempFiles().Find(id), nullptr);
+  const char* storage = RememberedPassword();
+  for (size_t i = 0; i <= kMaxPasswordLength; ++i) ASSERT_EQ(storage[i], 0) << i;
+  EXPECT_EQ(DoRelease(record.get()), 1);
+  EXPECT_EQ(host.Log().CallsOf("ReleaseTempFile").size(), 1u);
+
+  std::unique_ptr<FilterRecord> again = host.NewRecord();
+  again->filePath = locked.data();
+  EXPECT_EQ(DoGetInfo(again.get(), &selection), 1);
+  EXPECT_EQ(again->status, 0);
+  EXPECT_EQ(again->width, 0);
+  host.Callbacks().Expect(again.get());
+  EXPECT_EQ(DoImport(again.get(), &selection), 0);
+  EXPECT_EQ(again->status, StatusReadError);
+}
+
+TEST_F(LibraryPage, WrongRememberedPasswordOpensNothing) {
+  std::string pdf = MakePdf("plain.pdf", {});
+  std::string locked = scratch_.Path("locked.pdf");
+  QpdfEncrypt(pdf, locked, "secret", "owner", true);
+  Host host;
+  std::unique_ptr<FilterRecord> record = host.NewRecord();
+  record->filePath = locked.data();
+  PageSelection selection = {0, 0};
+  ASSERT_TRUE(RememberPassword("not the secret"));
+  host.Callbacks().Expect(record.get());
+  EXPECT_EQ(DoImport(record.get(), &selection), 0);
+  EXPECT_EQ(record->status, StatusReadError);
+  ForgetPassword();
 }
 
 }  // namespace
