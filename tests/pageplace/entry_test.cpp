@@ -1,10 +1,28 @@
 #include <string.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "placement_fixture.h"
 
 namespace {
 
 using Entry = Placement;
+
+TEST(Exports, OnlyFilterEntry) {
+  TempFolder folder;
+  std::string listing = folder.Path("symbols.txt");
+  ASSERT_EQ(RunCapturing({"nm", "-D", "--defined-only", PAGEPLACE_LIBRARY}, listing), 0);
+  std::ifstream in(listing);
+  std::vector<std::string> exported;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::string address, type, name;
+    fields >> address >> type >> name;
+    if (type != "A") exported.push_back(name);
+  }
+  EXPECT_EQ(exported, std::vector<std::string>{"FilterEntry"});
+}
 
 TEST_F(Entry, UnknownCommandsTouchNothingAndStartNothing) {
   std::string pdf = MakePdf("a.pdf");
