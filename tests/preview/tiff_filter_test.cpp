@@ -59,6 +59,16 @@ TEST_F(TiffFilterTest, InfoGivesSizeDepthResolutionAndAPaletteWhereTheFileHasOne
   }
 }
 
+TEST_F(TiffFilterTest, ResolutionsPerCentimetreAreConverted) {
+  TiffPreviewOptions options;
+  options.dpi = 254;
+  options.perCentimetre = true;
+  FilterRecord* record = Tiff(WriteTiffPreview(ImageOfDepth(24), options));
+  ASSERT_EQ(Info(record), 1);
+  EXPECT_EQ(record->xResolution, 10000000);
+  EXPECT_EQ(record->yResolution, 10000000);
+}
+
 TEST_F(TiffFilterTest, ImportReadsThePicture) {
   const struct {
     const char* name;

@@ -76,9 +76,10 @@ void SetTags(TIFF* tiff, const EpsImage& image, const TiffPreviewOptions& option
   TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
   TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
   TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
-  TIFFSetField(tiff, TIFFTAG_XRESOLUTION, float(options.dpi));
-  TIFFSetField(tiff, TIFFTAG_YRESOLUTION, float(options.dpi));
-  TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+  float resolution = float(options.perCentimetre ? options.dpi / 2.54 : options.dpi);
+  TIFFSetField(tiff, TIFFTAG_XRESOLUTION, resolution);
+  TIFFSetField(tiff, TIFFTAG_YRESOLUTION, resolution);
+  TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, options.perCentimetre ? RESUNIT_CENTIMETER : RESUNIT_INCH);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 struct TiffPreviewOptions {
   double dpi = 72;
+  bool perCentimetre = false;  // store the resolution per centimetre instead of per inch
   // Red, green, blue per entry: an 8-bit image is then written as a palette
   // image of 256 entries, those missing here black.
   std::vector<uint8_t> palette;
