@@ -16,3 +16,5 @@ int DoImport(FilterRecord* record, PageSelection* selection);
 int DoOptions(FilterRecord* record, PageSelection* selection);
 // Lets the host drop the output file and forgets the password; returns 1.
 int DoRelease(FilterRecord* record);
+// Hands the attached output file's id to ReleaseTempFile and frees its block.
+void ReleaseOutputFile(FilterRecord* record);

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "commands.h"
 #include "eps_records.h"
 #include "filter_api/host_services.h"
 #include "library_frame.h"
@@ -43,6 +44,9 @@ void HandOver(FilterRecord* record, TempFileId id, EpsPrint* print) {
 // Runs inside WritePageEps's frame; what it opens stays in *print.
 void WriteToTempFile(FilterRecord* record, PdfDocument document, int32_t pageIndex,
                      EpsPrint* print) {
+  // An earlier import's file that the host never released would otherwise
+  // be lost with its block.
+  ReleaseOutputFile(record);
   TempFileId* id = static_cast<TempFileId*>(calloc(1, sizeof(TempFileId)));
   if (!id) FailWith(record, StatusNoMemory);
   record->tempFileRef = id;

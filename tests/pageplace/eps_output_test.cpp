@@ -45,6 +45,23 @@ TEST_F(EpsOutput, HandsTheFileToTheHostInOrder) {
   EXPECT_EQ(log.Calls().back().fileId, id);
 }
 
+TEST_F(EpsOutput, ASecondImportReleasesTheFirstFile) {
+  std::string pdf = MakePdf("a.pdf");
+  auto record = RecordFor(pdf);
+  ASSERT_EQ(Call(CmdImport, record.get()), 1);
+  TempFileId first = *static_cast<TempFileId*>(record->tempFileRef);
+  ASSERT_EQ(Call(CmdImport, record.get()), 1);
+  TempFileId second = *static_cast<TempFileId*>(record->tempFileRef);
+  EXPECT_NE(first, second);
+  auto released = host_->Log().CallsOf("ReleaseTempFile");
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(released[0].fileId, first);
+  EXPECT_EQ(Call(CmdRelease, record.get()), 1);
+  released = host_->Log().CallsOf("ReleaseTempFile");
+  ASSERT_EQ(released.size(), 2u);
+  EXPECT_EQ(released[1].fileId, second);
+}
+
 TEST_F(EpsOutput, GhostscriptRendersThePage) {
   PdfOptions options;
   options.pages = {{200, 300}};
