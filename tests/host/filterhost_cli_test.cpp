@@ -20,7 +20,7 @@ struct KindCase {
 
 TEST(DetectFileKind, ContentFirstThenExtension) {
   const KindCase cases[] = {
-      {"a.bin", "%!PS-Adobe-3.0 EPSF-3.0\n", FileKind::Eps},
+      {"a.bin", "%!PS-3.0 EPSF-3.0\n", FileKind::Eps},
       {"a.pdf", std::string("\xC5\xD0\xD3\xC6\x1e\0\0\0", 8), FileKind::Eps},
       {"a.eps", "%PDF-1.4\n", FileKind::Pdf},
       {"a", "%PDF", FileKind::Pdf},

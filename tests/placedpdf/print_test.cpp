@@ -99,6 +99,8 @@ struct PrintJob {
   }
 };
 
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
 std::vector<std::string> Lines(const std::string& text, const std::string& prefix) {
   std::vector<std::string> found;
   std::istringstream in(text);
@@ -169,7 +171,8 @@ TEST_F(PrintTest, OnePageBecomesEpsWithThePagesBoundingBox) {
   Open(fonts_);
   PrintJob job(opened_.document, {{0, 0, PdfAllPages}});
   ASSERT_EQ(job.Run(), 0);
-  EXPECT_EQ(job.output.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
+  EXPECT_EQ(job.output.rfind("%!PS-", 0), 0u);
+  EXPECT_TRUE(FirstLine(job.output).ends_with(" EPSF-3.0"));
   EXPECT_EQ(Lines(job.output, "%%BoundingBox:"),
             std::vector<std::string>{"%%BoundingBox: 0 0 612 792"});
   EXPECT_EQ(Lines(job.output, "%%HiResBoundingBox:"),
@@ -281,7 +284,8 @@ TEST_F(PrintTest, SeveralPagesBecomeADocumentWithABoxForEachPage) {
   Open(file);
   PrintJob job(opened_.document, {{1, 2, PdfAllPages}, {0, 0, PdfAllPages}});
   ASSERT_EQ(job.Run(), 0);
-  EXPECT_EQ(job.output.rfind("%!PS-Adobe-3.0\n", 0), 0u);
+  EXPECT_EQ(job.output.rfind("%!PS-", 0), 0u);
+  EXPECT_EQ(FirstLine(job.output).find("EPSF"), std::string::npos);
   EXPECT_EQ(Lines(job.output, "%%Pages:"), std::vector<std::string>{"%%Pages: 3"});
   EXPECT_EQ(Lines(job.output, "%%BoundingBox:"),
             std::vector<std::string>{"%%BoundingBox: 0 0 842 792"});

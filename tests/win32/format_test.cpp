@@ -52,7 +52,7 @@ TEST(Wsprintf, OutputStopsAtThePlatformLimit) {
 TEST(Strings, LengthAndDelete) {
   EXPECT_EQ(lstrlenA(nullptr), 0);
   EXPECT_EQ(lstrlenA(""), 0);
-  EXPECT_EQ(lstrlenA("%!PS-Adobe"), 10);
+  EXPECT_EQ(lstrlenA("%%EndProlog"), 11);
 
   std::string path = ::testing::TempDir() + "delete_me_test";
   HMMIO file = mmioOpenA(path.data(), nullptr, MMIO_CREATE | MMIO_WRITE);
