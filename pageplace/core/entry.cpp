@@ -1,5 +1,6 @@
 // The filter's one export and its module attach and detach.
 #include "commands.h"
+#include "extension_module.h"
 #include "library_startup.h"
 #include "module_state.h"
 #include "remembered_password.h"
@@ -22,7 +23,9 @@ namespace {
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
     moduleInstance = module;
+    if (!AttachExtensionModule(module)) return FALSE;
   } else if (reason == DLL_PROCESS_DETACH) {
+    DetachExtensionModule();
     if (libraryStarted) StopLibrary();
     libraryStarted = 0;
     ForgetPassword();

@@ -76,11 +76,11 @@ TEST_F(Entry, OptionsWithoutDialogOpensNothing) {
   EXPECT_EQ(record->status, 0);
 }
 
-TEST_F(Entry, OptionsDialogIsNotBuiltIn) {
+TEST_F(Entry, OptionsDialogLeftUnansweredIsCancelled) {
   std::string pdf = MakePdf("a.pdf");
   auto record = RecordFor(pdf);
   EXPECT_EQ(Call(CmdOptions, record.get()), 0);
-  EXPECT_EQ(record->status, StatusUnsupported);
+  EXPECT_EQ(record->status, 0);
 }
 
 TEST_F(Entry, ReleaseWithoutOutputOnlyAnswers) {

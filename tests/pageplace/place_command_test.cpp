@@ -56,7 +56,8 @@ TEST_F(PlaceCommand, WritesPreviewAndEps) {
 }
 
 TEST_F(PlaceCommand, ReportsTheStatusByName) {
-  std::string pdf = MakePdf("doc.pdf");
+  std::string pdf = scratch_.Path("doc.pdf");
+  std::ofstream(pdf) << "not a PDF at all\n";
   std::string report = scratch_.Path("report.txt");
   EXPECT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", pdf, "-o", scratch_.Path("out")}, report),
             1);

@@ -1,0 +1,12 @@
+// pageplace's registration with the class library, which lets the library
+// find pageplace's dialog templates and strings.
+#pragma once
+
+#include "windows.h"
+
+// Registers the module at process attach; false when the class library
+// refuses it, which fails the load.
+bool AttachExtensionModule(HINSTANCE module);
+
+// Ends the registration at process detach.
+void DetachExtensionModule();

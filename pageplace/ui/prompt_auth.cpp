@@ -1,0 +1,31 @@
+#include "prompt_auth.h"
+
+#include "library_frame.h"
+#include "pdf_auth_dlg.h"
+#include "remembered_password.h"
+#include "silent_auth.h"
+
+namespace {
+
+// The dialog lives only in here, so that a library failure of the
+// authorisation is raised after it is gone. *failed tells of that failure.
+PdfBool AskAndAuthorise(PdfDocument document, bool* failed, int32_t* error) {
+  CPDFAuthDlg dialog(nullptr);
+  if (dialog.DoModal() != IDOK) return 0;
+  bool authorised = false;
+  LPCTSTR password = dialog.m_password;
+  *failed = !RunInFrame(
+      [&] { authorised = PDDocAuthorize(document, kPlacePermission, password) != 0; }, error);
+  if (authorised) RememberPassword(password);
+  return authorised ? 1 : 0;
+}
+
+}  // namespace
+
+PdfBool PLACEDPDF_PROC PromptAuthProc(PdfDocument document) {
+  bool failed = false;
+  int32_t error = 0;
+  PdfBool authorised = AskAndAuthorise(document, &failed, &error);
+  if (failed) ASRaise(error);
+  return authorised;
+}
