@@ -1,6 +1,8 @@
 #include "call_faults.h"
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "placedpdf/testing.h"
@@ -14,6 +16,7 @@ struct ArmedFault {
 };
 
 std::vector<ArmedFault> armed;
+std::map<std::string, int32_t, std::less<>> callCounts;
 
 void Arm(const char* function, int32_t k, CallFault fault) {
   if (!function) return;
@@ -23,6 +26,9 @@ void Arm(const char* function, int32_t k, CallFault fault) {
 }  // namespace
 
 CallFault TakeCallFault(const char* function) {
+  auto counted = callCounts.find(std::string_view(function));
+  if (counted == callCounts.end()) counted = callCounts.emplace(function, 0).first;
+  ++counted->second;
   if (armed.empty()) return {CallFault::None, 0};
   CallFault fired{CallFault::None, 0};
   for (ArmedFault& entry : armed) {
@@ -42,3 +48,9 @@ void PlacedTestFailCallNull(const char* function, int32_t k) {
 }
 
 void PlacedTestClearFailures(void) { armed.clear(); }
+
+int32_t PlacedTestCallCount(const char* function) {
+  if (!function) return 0;
+  auto found = callCounts.find(std::string_view(function));
+  return found == callCounts.end() ? 0 : found->second;
+}

@@ -14,6 +14,10 @@ PLACEDPDF_API void PlacedTestFailCall(const char* function, int32_t k, int32_t e
 PLACEDPDF_API void PlacedTestFailCallNull(const char* function, int32_t k);
 PLACEDPDF_API void PlacedTestClearFailures(void);
 
+// How often the library call named function has been called since the
+// library was loaded, failed calls included.
+PLACEDPDF_API int32_t PlacedTestCallCount(const char* function);
+
 // What AGMInit, PDFToolKitInit and ADKGetVersion answer from now on; the
 // library counts as started exactly when the answers say it did.
 PLACEDPDF_API void PlacedTestSetStartup(int32_t agmInit, int32_t toolkitInit, uint32_t version);
