@@ -15,8 +15,6 @@ namespace {
 // fits 32 bits.
 constexpr int64_t kMaxRowBits = INT32_MAX;
 
-bool IsLineEnd(uint8_t byte) { return byte == '\r' || byte == '\n' || byte == '\f'; }
-
 }  // namespace
 
 CPEPSFilter::CPEPSFilter(FilterRecord* filterRecord)
@@ -90,10 +88,7 @@ uint64_t CPEPSFilter::StoredRowBytes() const {
 // stands for one hex digit of the rows above the crop.
 int CPEPSFilter::SkipRows(int32_t rows) {
   if (!SeekImageData()) return 0;
-  uint64_t toSkip = rows > 0 ? uint64_t(rows) * 2 * StoredRowBytes() : 0;
-  uint8_t byte;
-  for (uint64_t skipped = 0; skipped < toSkip && ReadByte(&byte);)
-    if (!IsLineEnd(byte)) ++skipped;
+  if (rows > 0) SkipTextBytes(uint64_t(rows) * 2 * StoredRowBytes());
   return 1;
 }
 

@@ -42,15 +42,15 @@ class CPEPSFilter : public CPEPSStream {
   uint32_t rowBytes;
   uint32_t reverseRows;
 
+  // Reads pixels bytes of one plane into every fourth byte of out.
+  bool ReadPlane(uint8_t* out, uint32_t pixels);
+
  private:
   int CheckGeometry();
   void SetCrop();
   uint64_t StoredRowBytes() const;
-  bool SkipHexBytes(uint64_t count);
-  bool ReadHexBytes(uint8_t* out, uint32_t count);
   bool ReadPlanarRow(uint8_t* buffer, uint32_t count, uint32_t column);
   bool ReadBitRow(uint8_t* buffer, uint32_t count, uint32_t shift, uint64_t* bytesRead);
-  bool ReadStoredByte(uint8_t* out, uint64_t* bytesRead);
   bool ReadRgbRow(uint8_t* buffer, uint32_t count, uint64_t* bytesRead);
   int32_t PixelX(float x) const;
   int32_t PixelY(float y) const;

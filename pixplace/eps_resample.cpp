@@ -47,13 +47,20 @@ int CPEPSResample::Transfer() {
   }
   int64_t accumulator = 0;
   for (int32_t i = 0; i < outHeight; ++i) {
-    for (; accumulator < imageHeight; accumulator += outHeight) {
-      memset(buffer, 0, rowBytes);
-      if (!ReadRow(buffer, rowBytes, 0)) {
+    // Only the last stored row of each band is shown: the rows before it are
+    // passed over by counting their digits.
+    for (; accumulator + outHeight < imageHeight; accumulator += outHeight) {
+      if (!SkipHexBytes(StoredRowBytes())) {
         free(buffer);
         return 0;
       }
     }
+    memset(buffer, 0, rowBytes);
+    if (!ReadRow(buffer, rowBytes, 0)) {
+      free(buffer);
+      return 0;
+    }
+    accumulator += outHeight;
     int32_t rowNumber = reverseRows ? outHeight - i : i;
     record->putRowsProc(buffer, rowNumber, 0, 1, outWidth, static_cast<int32_t>(rowBytes),
                         MulDiv(i, 100, outHeight), record->userData);
@@ -63,42 +70,46 @@ int CPEPSResample::Transfer() {
   return 1;
 }
 
+// The whole stored row is decoded into a block of its own, then picked from.
 int CPEPSResample::ReadRow(uint8_t* buffer, uint32_t count, uint32_t) {
   if (!DepthSupported() || !DataHoldsRow()) return 0;
-  uint8_t* planes = nullptr;
-  if (Planar()) {
-    planes = static_cast<uint8_t*>(malloc(4 * static_cast<size_t>(imageWidth)));
-    if (!planes || !ReadPlanes(planes)) {
-      free(planes);
-      return 0;
-    }
+  const uint32_t storedBytes = StoredRowBytes();
+  uint8_t* stored = static_cast<uint8_t*>(malloc(storedBytes ? storedBytes : 1));
+  if (!stored || !ReadStoredRow(stored)) {
+    free(stored);
+    return 0;
   }
   memset(buffer, 0, count);
-  bool scaled = depth == 1 ? ScaleBits(buffer, count) : ScalePixels(buffer, count, planes);
-  free(planes);
+  bool scaled = depth == 1 ? ScaleBits(buffer, count, stored) : ScalePixels(buffer, count, stored);
+  free(stored);
   return scaled;
 }
 
-// Byte k of plane p goes to 4k + p, so that a pixel's four bytes lie together.
-bool CPEPSResample::ReadPlanes(uint8_t* planes) {
+// Pixels in the delivered byte order: 24-bit pixels turn from red, green,
+// blue into blue, green, red, and byte k of plane p of a four-plane row goes
+// to 4k + p so that a pixel's four bytes lie together.
+bool CPEPSResample::ReadStoredRow(uint8_t* stored) {
+  if (depth == 24) return ReadReversedHexTriples(stored, static_cast<uint32_t>(imageWidth));
+  if (!Planar()) return ReadHexBytes(stored, StoredRowBytes());
   for (uint32_t plane = 0; plane < 4; ++plane)
-    for (uint32_t k = 0; k < static_cast<uint32_t>(imageWidth); ++k)
-      if (!ReadHexByte(&planes[4 * k + plane])) return false;
+    if (!ReadPlane(stored + plane, static_cast<uint32_t>(imageWidth))) return false;
   return true;
 }
 
 // The accumulator runs on bytes: count against the stored row's bytes, so
 // every bit of the count bytes is written, padding bits included, and
-// exactly the stored row's bytes are read.
-bool CPEPSResample::ScaleBits(uint8_t* buffer, uint32_t count) {
-  const uint32_t stored = StoredRowBytes();
+// every byte of the stored row is visited.
+bool CPEPSResample::ScaleBits(uint8_t* buffer, uint32_t count, const uint8_t* stored) {
+  const uint32_t storedBytes = StoredRowBytes();
   uint64_t accumulator = 0;
+  uint32_t next = 0;
   uint8_t current = 0, sourceMask = 1, outputMask = 128;
-  for (uint32_t out = 0; out < count; accumulator -= stored) {
-    for (; accumulator < stored; accumulator += count) {
+  for (uint32_t out = 0; out < count; accumulator -= storedBytes) {
+    for (; accumulator < storedBytes; accumulator += count) {
       sourceMask >>= 1;
       if (sourceMask == 0) {
-        if (!ReadHexByte(&current)) return false;
+        if (next == storedBytes) return false;
+        current = stored[next++];
         sourceMask = 128;
       }
     }
@@ -112,35 +123,19 @@ bool CPEPSResample::ScaleBits(uint8_t* buffer, uint32_t count) {
   return true;
 }
 
-bool CPEPSResample::ScalePixels(uint8_t* buffer, uint32_t count, const uint8_t* planes) {
-  const uint32_t stored = StoredRowBytes();
+bool CPEPSResample::ScalePixels(uint8_t* buffer, uint32_t count, const uint8_t* stored) {
+  const uint32_t storedBytes = StoredRowBytes();
   const uint32_t pixelBytes = static_cast<uint32_t>(depth) / 8;
-  uint8_t pixel[4] = {};
-  uint32_t planePosition = 0;
+  const uint8_t* pixel = nullptr;
+  uint32_t next = 0;
   uint64_t accumulator = 0;
-  for (uint32_t out = 0; pixelBytes <= count - out; out += pixelBytes, accumulator -= stored) {
-    for (; accumulator < stored; accumulator += count)
-      if (!PickPixel(pixel, planes, &planePosition)) return false;
+  for (uint32_t out = 0; pixelBytes <= count - out; out += pixelBytes, accumulator -= storedBytes) {
+    for (; accumulator < storedBytes; accumulator += count) {
+      if (next > storedBytes - pixelBytes) return false;
+      pixel = stored + next;
+      next += pixelBytes;
+    }
     memcpy(buffer + out, pixel, pixelBytes);
   }
-  return true;
-}
-
-// The next stored pixel: 24-bit pixels turn from red, green, blue into blue,
-// green, red; four-plane pixels come from the plane buffer, never beyond it.
-bool CPEPSResample::PickPixel(uint8_t* pixel, const uint8_t* planes, uint32_t* planePosition) {
-  if (depth == 24) {
-    for (int component = 2; component >= 0; --component)
-      if (!ReadHexByte(&pixel[component])) return false;
-    return true;
-  }
-  if (planes) {
-    if (*planePosition > 4 * static_cast<uint32_t>(imageWidth) - 4) return false;
-    memcpy(pixel, planes + *planePosition, 4);
-    *planePosition += 4;
-    return true;
-  }
-  for (int32_t k = 0; k < depth / 8; ++k)
-    if (!ReadHexByte(&pixel[k])) return false;
   return true;
 }

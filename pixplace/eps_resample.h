@@ -22,8 +22,7 @@ class CPEPSResample : public CPEPSFilter {
   bool Planar() const;
   uint32_t StoredRowBytes() const;
   bool DataHoldsRow() const;
-  bool ReadPlanes(uint8_t* planes);
-  bool ScaleBits(uint8_t* buffer, uint32_t count);
-  bool ScalePixels(uint8_t* buffer, uint32_t count, const uint8_t* planes);
-  bool PickPixel(uint8_t* pixel, const uint8_t* planes, uint32_t* planePosition);
+  bool ReadStoredRow(uint8_t* stored);
+  bool ScaleBits(uint8_t* buffer, uint32_t count, const uint8_t* stored);
+  bool ScalePixels(uint8_t* buffer, uint32_t count, const uint8_t* stored);
 };

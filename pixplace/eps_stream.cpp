@@ -2,9 +2,10 @@
 
 #include <string.h>
 
+#include "hex_decoder.h"
+
 namespace {
 
-constexpr uint8_t kNoHexDigit = 255;
 constexpr uint8_t kDosEpsSignature[4] = {0xC5, 0xD0, 0xD3, 0xC6};
 
 // Byte offsets of the fields of the DOS EPS binary header.
@@ -15,8 +16,6 @@ constexpr uint32_t kTiffOffsetField = 20;
 constexpr uint32_t kTiffLengthField = 24;
 
 constexpr char kBitmapMarker[] = "@cc load @BMP";
-
-bool IsLineEnd(uint8_t byte) { return byte == '\r' || byte == '\n' || byte == '\f'; }
 
 }  // namespace
 
@@ -45,14 +44,7 @@ uint32_t CPEPSStream::HeaderField(uint32_t offset) const {
   return field[0] | field[1] << 8 | field[2] << 16 | static_cast<uint32_t>(field[3]) << 24;
 }
 
-void CPEPSStream::InitHexTable() {
-  memset(hexTable, kNoHexDigit, sizeof hexTable);
-  for (int digit = 0; digit < 10; ++digit) hexTable['0' + digit] = static_cast<uint8_t>(digit);
-  for (int digit = 0; digit < 6; ++digit) {
-    hexTable['A' + digit] = static_cast<uint8_t>(10 + digit);
-    hexTable['a' + digit] = static_cast<uint8_t>(10 + digit);
-  }
-}
+void CPEPSStream::InitHexTable() { memcpy(hexTable, kHexDigits.value, sizeof hexTable); }
 
 uint32_t CPEPSStream::RemainingBytes() const {
   return readPos < dataEnd ? dataEnd - readPos : 0;
@@ -100,6 +92,49 @@ bool CPEPSStream::ReadHexByte(uint8_t* out) {
   if (!ReadHexDigit(&low)) return false;
   *out = static_cast<uint8_t>(*out + low);
   return true;
+}
+
+// The bulk operations see the data from the read position on; a position
+// beyond the data leaves nothing to read and stays where it is.
+bool CPEPSStream::HexCursorAt(HexCursor* cursor) const {
+  if (readPos >= dataEnd) return false;
+  *cursor = {dataStart + readPos, dataStart + dataEnd};
+  return true;
+}
+
+void CPEPSStream::MoveTo(const HexCursor& cursor) {
+  readPos = static_cast<uint32_t>(cursor.pos - dataStart);
+}
+
+bool CPEPSStream::Decode(HexDecodeProc decode, uint8_t* out, uint32_t count) {
+  HexCursor cursor;
+  if (!HexCursorAt(&cursor)) return count == 0;
+  bool read = decode(&cursor, out, count);
+  MoveTo(cursor);
+  return read;
+}
+
+bool CPEPSStream::ReadHexBytes(uint8_t* out, uint32_t count) {
+  return Decode(ActiveHexKernels().decode, out, count);
+}
+
+bool CPEPSStream::ReadReversedHexTriples(uint8_t* out, uint32_t count) {
+  return Decode(ActiveHexKernels().decodeReversed, out, count);
+}
+
+bool CPEPSStream::SkipHexBytes(uint64_t count) {
+  HexCursor cursor;
+  if (!HexCursorAt(&cursor)) return count == 0;
+  bool skipped = ActiveHexKernels().countDigits(&cursor, 2 * count) == 2 * count;
+  MoveTo(cursor);
+  return skipped;
+}
+
+void CPEPSStream::SkipTextBytes(uint64_t count) {
+  HexCursor cursor;
+  if (!HexCursorAt(&cursor)) return;
+  ActiveHexKernels().countTextBytes(&cursor, count);
+  MoveTo(cursor);
 }
 
 bool CPEPSStream::ReadLine(char* buffer, size_t size) {

@@ -6,6 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+struct HexCursor;
 struct HostServices;
 
 enum PreviewKind : int32_t {
@@ -27,6 +28,15 @@ class CPEPSStream {
   bool ReadByte(uint8_t* out);
   // Assembles one byte from the next two hex digits, skipping anything else.
   bool ReadHexByte(uint8_t* out);
+  // The bulk forms: exactly what count calls of ReadHexByte give, stopping
+  // at the first that fails.
+  bool ReadHexBytes(uint8_t* out, uint32_t count);
+  // Groups of three bytes each stored in reverse order, as when the calls
+  // for a group fill its bytes from the last to the first.
+  bool ReadReversedHexTriples(uint8_t* out, uint32_t count);
+  bool SkipHexBytes(uint64_t count);
+  // Moves past count bytes that are not CR, LF or FF, or to the end.
+  void SkipTextBytes(uint64_t count);
   // Copies one line (without its line end) into a zeroed buffer, then skips
   // every line end that follows. Fails only when the position lies beyond
   // the data.
@@ -45,6 +55,9 @@ class CPEPSStream {
   uint32_t HeaderField(uint32_t offset) const;
   void InitHexTable();
   bool ReadHexDigit(uint8_t* value);
+  bool HexCursorAt(HexCursor* cursor) const;
+  void MoveTo(const HexCursor& cursor);
+  bool Decode(bool (*decode)(HexCursor*, uint8_t*, uint32_t), uint8_t* out, uint32_t count);
 
   // Positions are offsets from dataStart: dataEnd is the byte count, and
   // readPos may lie beyond it when a container points past its data.

@@ -5,16 +5,22 @@
 #include "module_values.h"
 #include "rounding.h"
 
-bool CPEPSFilter::SkipHexBytes(uint64_t count) {
-  uint8_t ignored;
-  for (uint64_t i = 0; i < count; ++i)
-    if (!ReadHexByte(&ignored)) return false;
-  return true;
-}
+namespace {
 
-bool CPEPSFilter::ReadHexBytes(uint8_t* out, uint32_t count) {
-  for (uint32_t i = 0; i < count; ++i)
-    if (!ReadHexByte(&out[i])) return false;
+// Planes are decoded through a buffer on the stack of this many bytes.
+constexpr uint32_t kPlaneChunk = 1024;
+
+}  // namespace
+
+// Byte k of the plane goes to out[4k].
+bool CPEPSFilter::ReadPlane(uint8_t* out, uint32_t pixels) {
+  uint8_t chunk[kPlaneChunk];
+  for (uint32_t done = 0; done < pixels;) {
+    uint32_t n = pixels - done < kPlaneChunk ? pixels - done : kPlaneChunk;
+    if (!ReadHexBytes(chunk, n)) return false;
+    for (uint32_t k = 0; k < n; ++k) out[4 * (done + k)] = chunk[k];
+    done += n;
+  }
   return true;
 }
 
@@ -23,51 +29,41 @@ bool CPEPSFilter::ReadPlanarRow(uint8_t* buffer, uint32_t count, uint32_t column
   uint32_t pixels = static_cast<uint32_t>(outWidth);
   if (pixels > count / 4) pixels = count / 4;
   for (uint32_t plane = 0; plane < 4; ++plane) {
-    if (!SkipHexBytes(column)) return false;
-    for (uint32_t k = 0; k < pixels; ++k)
-      if (!ReadHexByte(&buffer[4 * k + plane])) return false;
-    if (!SkipHexBytes(uint64_t(imageWidth) - column - pixels)) return false;
+    if (!SkipHexBytes(column) || !ReadPlane(buffer + plane, pixels) ||
+        !SkipHexBytes(uint64_t(imageWidth) - column - pixels))
+      return false;
   }
-  return true;
-}
-
-// The next byte of the stored row, or 0 beyond its end.
-bool CPEPSFilter::ReadStoredByte(uint8_t* out, uint64_t* bytesRead) {
-  *out = 0;
-  if (*bytesRead >= StoredRowBytes()) return true;
-  if (!ReadHexByte(out)) return false;
-  ++*bytesRead;
   return true;
 }
 
 // Byte j holds the stored pixels firstColumn + 8j onwards: with an unaligned
 // first column each byte joins the low bits of one stored byte and the high
-// bits of the next.
+// bits of the next. Bits beyond the stored row are 0.
 bool CPEPSFilter::ReadBitRow(uint8_t* buffer, uint32_t count, uint32_t shift,
                              uint64_t* bytesRead) {
-  uint8_t current;
-  if (!ReadStoredByte(&current, bytesRead)) return false;
+  uint64_t left = StoredRowBytes() - *bytesRead;
+  uint32_t direct = left < count ? static_cast<uint32_t>(left) : count;
+  if (!ReadHexBytes(buffer, direct)) return false;
+  memset(buffer + direct, 0, count - direct);
+  *bytesRead += direct;
+  if (shift == 0) return true;
+  uint8_t next = 0;
+  if (left > count) {
+    if (!ReadHexBytes(&next, 1)) return false;
+    ++*bytesRead;
+  }
   for (uint32_t j = 0; j < count; ++j) {
-    if (shift == 0) {
-      buffer[j] = current;
-      if (j + 1 < count && !ReadStoredByte(&current, bytesRead)) return false;
-      continue;
-    }
-    uint8_t next;
-    if (!ReadStoredByte(&next, bytesRead)) return false;
-    buffer[j] = static_cast<uint8_t>(current << shift | next >> (8 - shift));
-    current = next;
+    uint8_t following = j + 1 < count ? buffer[j + 1] : next;
+    buffer[j] = static_cast<uint8_t>(buffer[j] << shift | following >> (8 - shift));
   }
   return true;
 }
 
 // Stored red, green, blue; delivered blue, green, red.
 bool CPEPSFilter::ReadRgbRow(uint8_t* buffer, uint32_t count, uint64_t* bytesRead) {
-  for (uint32_t pixel = 0; pixel + 3 <= count; pixel += 3) {
-    for (int component = 2; component >= 0; --component)
-      if (!ReadHexByte(&buffer[pixel + component])) return false;
-    *bytesRead += 3;
-  }
+  uint32_t pixels = count / 3;
+  if (!ReadReversedHexTriples(buffer, pixels)) return false;
+  *bytesRead += 3 * uint64_t{pixels};
   return true;
 }
 

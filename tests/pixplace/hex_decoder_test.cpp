@@ -1,0 +1,186 @@
+// The bulk hex readers against the digit-at-a-time rule: the same bytes, the
+// same result and the same position for any data, cut anywhere, with every
+// kernel this processor runs.
+#include "hex_decoder.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "eps_fixtures.h"
+#include "eps_stream.h"
+#include "hex_differential.h"
+
+namespace {
+
+void ExpectAlike(const Bytes& data, HexOperation operation, uint32_t count,
+                 const std::string& what) {
+  HexOutcome expected = ReadByReference(data, operation, count);
+  for (const NamedKernels& k : EveryHexKernel())
+    ASSERT_EQ(ReadByKernels(*k.kernels, data, operation, count), expected)
+        << k.name << ", " << HexOperationName(operation) << " of " << count << ", " << what;
+  ASSERT_EQ(ReadByStream(data, operation, count), expected)
+      << "stream, " << HexOperationName(operation) << " of " << count << ", " << what;
+}
+
+const char kDigits[] = "0123456789ABCDEFabcdef";
+
+// Digits of both cases with, now and then, any byte value in between.
+Bytes RandomHexText(std::mt19937& rng, size_t length, uint32_t junkInSixtyFour) {
+  Bytes text(length);
+  for (uint8_t& byte : text)
+    byte = rng() % 64 < junkInSixtyFour ? uint8_t(rng()) : uint8_t(kDigits[rng() % 22]);
+  return text;
+}
+
+// Hex lines of the given length, each followed by the line end, every pair
+// of digits followed by the separator.
+Bytes LinedHexText(std::mt19937& rng, size_t digits, size_t lineLength, const std::string& lineEnd,
+                   const std::string& separator) {
+  std::string text;
+  for (size_t k = 0; k < digits; ++k) {
+    text += kDigits[rng() % 22];
+    if (k % 2 == 1) text += separator;
+    if ((k + 1) % lineLength == 0) text += lineEnd;
+  }
+  return ToBytes(text);
+}
+
+TEST(HexDecoder, RandomTextReadsAsTheDigitRuleReadsIt) {
+  std::mt19937 rng(20240611);
+  for (int round = 0; round < 2000; ++round) {
+    size_t length = rng() % 2000;
+    uint32_t junk = rng() % 5 == 0 ? 0 : rng() % 24;
+    Bytes text = RandomHexText(rng, length, junk);
+    uint32_t count = rng() % 1100;
+    for (HexOperation operation : kHexOperations)
+      ExpectAlike(text, operation, count, "round " + std::to_string(round));
+  }
+}
+
+// Lines of every kind the image editor or a hand edit writes, cut after
+// every byte, read with a count larger than the data holds and with one that
+// ends inside it.
+TEST(HexDecoder, LinedTextCutAnywhereReadsAsTheDigitRuleReadsIt) {
+  const struct {
+    const char* name;
+    size_t lineLength;
+    const char* lineEnd;
+    const char* separator;
+  } layouts[] = {
+      {"lines of 72", 72, "\n", ""},    {"lines of 31", 31, "\n", ""},
+      {"CR LF", 64, "\r\n", ""},        {"spaces", 64, "\n", " "},
+      {"tabs and FF", 17, "\f", "\t"},  {"high bytes", 40, "\x80\xff", "\xc3"},
+  };
+  std::mt19937 rng(7);
+  for (const auto& layout : layouts) {
+    Bytes text = LinedHexText(rng, 420, layout.lineLength, layout.lineEnd, layout.separator);
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+      Bytes part(text.begin(), text.begin() + cut);
+      for (HexOperation operation : kHexOperations) {
+        std::string what = std::string(layout.name) + " cut at " + std::to_string(cut);
+        ExpectAlike(part, operation, 240, what);
+        ExpectAlike(part, operation, uint32_t(cut / 5), what);
+      }
+    }
+  }
+}
+
+// Every byte value, alone or in runs, at every place of a 16-byte block.
+TEST(HexDecoder, EveryByteValueBetweenDigitsReadsAsTheDigitRuleReadsIt) {
+  std::mt19937 rng(3);
+  Bytes digits = RandomHexText(rng, 96, 0);
+  for (int value = 0; value < 256; ++value) {
+    for (size_t at = 0; at < 40; at += 3) {
+      Bytes text = digits;
+      text.insert(text.begin() + at, uint8_t(value));
+      text.insert(text.begin() + at + 17, 3, uint8_t(value));
+      for (HexOperation operation : kHexOperations) {
+        std::string what = "byte " + std::to_string(value) + " at " + std::to_string(at);
+        ExpectAlike(text, operation, 47, what);
+        ExpectAlike(text, operation, 60, what);
+      }
+    }
+  }
+}
+
+// The stream's bulk reads from any position give what its ReadHexByte gives
+// called once per byte, and leave the stream where those calls leave it.
+TEST(EpsStream, BulkReadsMatchReadHexByteCallByCall) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 400; ++round) {
+    ExactBytes file(RandomHexText(rng, 1 + rng() % 600, rng() % 16));
+    uint32_t start = rng() % file.size();
+    uint32_t count = rng() % 300;
+    CPEPSStream bulk(file.data(), file.size(), nullptr);
+    CPEPSStream single(file.data(), file.size(), nullptr);
+    uint8_t byte;
+    for (uint32_t k = 0; k < start; ++k) {
+      bulk.ReadByte(&byte);
+      single.ReadByte(&byte);
+    }
+    Bytes fast(3 * size_t(count), 0xEE);
+    Bytes slow = fast;
+    bool singleOk = true;
+    bool bulkOk = false;
+    switch (round % 3) {
+      case 0:
+        bulkOk = bulk.ReadHexBytes(fast.data(), count);
+        for (uint32_t k = 0; k < count && singleOk; ++k) singleOk = single.ReadHexByte(&slow[k]);
+        break;
+      case 1:
+        bulkOk = bulk.ReadReversedHexTriples(fast.data(), count);
+        for (uint32_t k = 0; k < 3 * count && singleOk; ++k)
+          singleOk = single.ReadHexByte(&slow[k + 2 - 2 * (k % 3)]);
+        break;
+      case 2:
+        bulkOk = bulk.SkipHexBytes(count);
+        for (uint32_t k = 0; k < count && singleOk; ++k) singleOk = single.ReadHexByte(&byte);
+        break;
+    }
+    ASSERT_EQ(bulkOk, singleOk) << "round " << round;
+    ASSERT_EQ(fast, slow) << "round " << round;
+    ASSERT_EQ(bulk.RemainingBytes(), single.RemainingBytes()) << "round " << round;
+  }
+}
+
+TEST(EpsStream, SkipTextBytesPassesEveryByteButLineEnds) {
+  const struct {
+    const char* text;
+    uint64_t count;
+    int next;
+  } cases[] = {
+      {"AB\r\nCD", 3, 'D'}, {"\n\n\fA", 1, -1}, {" x\ny", 2, '\n'}, {"AB", 0, 'A'}, {"AB", 9, -1},
+  };
+  for (const auto& c : cases) {
+    ExactBytes file(ToBytes(c.text));
+    CPEPSStream stream(file.data(), file.size(), nullptr);
+    stream.SkipTextBytes(c.count);
+    uint8_t byte;
+    EXPECT_EQ(stream.ReadByte(&byte) ? byte : -1, c.next) << c.text << " " << c.count;
+  }
+}
+
+// A container whose PostScript lies beyond the data leaves nothing to read:
+// every bulk read fails like ReadHexByte, and none moves the position.
+TEST(EpsStream, BulkReadsBeyondTheDataFailWithoutMoving) {
+  Bytes dos = {0xC5, 0xD0, 0xD3, 0xC6, 200, 0, 0, 0};
+  dos.resize(40, 0);
+  ExactBytes file(dos);
+  CPEPSStream stream(file.data(), file.size(), nullptr);
+  stream.Rewind();
+  uint8_t out[3] = {7, 7, 7};
+  EXPECT_TRUE(stream.ReadHexBytes(out, 0));
+  EXPECT_FALSE(stream.ReadHexBytes(out, 1));
+  EXPECT_FALSE(stream.ReadReversedHexTriples(out, 1));
+  EXPECT_FALSE(stream.SkipHexBytes(1));
+  stream.SkipTextBytes(5);
+  EXPECT_EQ(out[0], 7);
+  char line[kLineBufferSize];
+  EXPECT_FALSE(stream.ReadLine(line, sizeof line)) << "still beyond the data";
+}
+
+}  // namespace
