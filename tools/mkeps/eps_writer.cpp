@@ -77,14 +77,30 @@ void WriteHeaderComments(PostScriptText* ps, const EpsImage& image, const EpsOpt
   ps->Line("%%EndComments");
 }
 
+// Procedures that make the EndPageSetup layouts drawable by a PostScript
+// interpreter: the box between "@rax" and "@E" places the image, "@bmp"
+// keeps its size and depth, and "@BMP" reads the hex rows that follow it.
 void WriteProlog(PostScriptText* ps) {
   ps->Line("%%BeginProlog");
   ps->Line("/QuarnelDict 40 dict def QuarnelDict begin");
   ps->Line("/m {moveto} bind def /L {lineto} bind def /l {lineto} bind def");
   ps->Line("/C {curveto} bind def /c {curveto} bind def /@c {closepath} bind def");
   ps->Line("/@sv {/@saved save def} bind def /@rs {@saved restore} bind def");
-  ps->Line("/@rax {4 array astore /@box exch def} bind def /@E {} def");
-  ps->Line("/@bmp {/@bmpdata exch def} bind def /@BMP {@bmpdata image} bind def");
+  ps->Line("/J {setlinecap} bind def /j {setlinejoin} bind def /d {setdash} bind def");
+  ps->Line("/R {pop} bind def /@G {pop} bind def /K {pop pop pop pop} bind def");
+  ps->Line("/@box [0 0 1 1] def /@planar false def /msimage {/@planar exch def} bind def");
+  ps->Line("/@rax {mark} bind def");
+  ps->Line("/@E {counttomark 4 eq {4 array astore /@box exch def} if cleartomark} bind def");
+  ps->Line("/@bmp {6 {pop} repeat /@comps exch def /@bits exch def /@h exch def /@w exch def}"
+           " bind def");
+  ps->Line("/@hex {currentfile exch readhexstring pop} bind def /@cc /@cc def");
+  ps->Line("/@planes {/@p0 @w string def /@p1 @w string def /@p2 @w string def"
+           " /@p3 @w string def {@p0 @hex} {@p1 @hex} {@p2 @hex} {@p3 @hex} true} bind def");
+  ps->Line("/@rows {/@row @w @bits mul @comps mul 7 add 8 idiv string def {@row @hex} false}"
+           " bind def");
+  ps->Line("/@BMP {pop gsave @box aload pop 2 index sub exch 3 index sub exch 4 2 roll"
+           " translate scale @w @h @bits [@w 0 0 @h neg 0 @h] @planar {@planes} {@rows} ifelse"
+           " @comps colorimage grestore} bind def");
   ps->Line("end");
   ps->Line("%%EndProlog");
 }
