@@ -1,0 +1,149 @@
+// Failures while the import dialog fills its strip, and first pages whose
+// size leaves the strip without sensible cells.
+#include "options_fixture.h"
+
+namespace {
+
+struct FillFailure {
+  const char* name;
+  const char* call;
+  int k;              // the k-th call of it during the command fails
+  bool answersNull;   // else it raises error
+  int32_t error;
+  int32_t status;
+  const char* message;  // null for none
+};
+
+class FillingFails : public OptionsDialog, public ::testing::WithParamInterface<FillFailure> {};
+
+// The dialog ends before it is shown: the owner is enabled again, page 1 and
+// the pages already in the strip are released, and the error reaches the
+// options command unchanged.
+TEST_P(FillingFails, EndsTheDialogBeforeItShows) {
+  const FillFailure& c = GetParam();
+  std::string pdf = DistinctPagesPdf("five.pdf", 5);
+  script_.On(kImportDialog, [](HWND d) { ADD_FAILURE() << "shown"; Win32Click(GetDlgItem(d, IDOK)); });
+  // The open of the options command comes first.
+  int previous = PlacedTestCallCount(c.call);
+  if (c.answersNull) {
+    PlacedTestFailCallNull(c.call, c.k);
+  } else {
+    PlacedTestFailCall(c.call, c.k, c.error);
+  }
+  PlacedTestCounts before = PlacedTestGetCounts();
+  int32_t status = 0;
+  EXPECT_EQ(RunOptions(pdf, &status), 0);
+  EXPECT_EQ(status, c.status);
+  EXPECT_GE(PlacedTestCallCount(c.call) - previous, c.k) << "the failure was reached";
+  EXPECT_EQ(Win32PendingScriptSteps(), 1) << "the dialog never showed";
+  EXPECT_EQ(Win32UnattendedDialogs(), 0);
+  EXPECT_TRUE(IsWindowEnabled(owner_));
+  EXPECT_EQ(Win32FindDialog(kImportDialog), nullptr);
+  EXPECT_TRUE(SameCounts(PlacedTestGetCounts(), before)) << CountsText(PlacedTestGetCounts());
+  std::vector<std::string> told;
+  if (c.message) told.push_back(c.message);
+  EXPECT_EQ(MessageBoxTexts(), told);
+  Win32ClearScript();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionsDialog, FillingFails,
+    ::testing::Values(
+        FillFailure{"FirstPageMissing", "PDDocAcquirePage", 1, true, 0, StatusFailed, nullptr},
+        FillFailure{"FirstPageRefused", "PDDocAcquirePage", 1, false, PdfErrorCode(13, 32),
+                    StatusCode24979, nullptr},
+        FillFailure{"FirstPageGeometry", "PDPageGetFlippedMatrix", 1, false, PdfErrorCode(0, 6),
+                    StatusCode24863, nullptr},
+        FillFailure{"FirstPageRelease", "PDPageRelease", 1, false, PdfErrorCode(13, 2),
+                    StatusCode24861, nullptr},
+        FillFailure{"PageCount", "PDDocGetNumPages", 1, false, PdfErrorCode(1, 2),
+                    StatusCreateFile, nullptr},
+        FillFailure{"ThirdPage", "PDDocAcquirePage", 4, false, PdfErrorCode(0, 3),
+                    StatusCode24859, nullptr},
+        FillFailure{"ThirdPageMissing", "PDDocAcquirePage", 4, true, 0, StatusFailed, nullptr},
+        FillFailure{"PermissionErrorWhileFilling", "PDDocGetNumPages", 1, false, PdfErrPermission,
+                    StatusReadError, "You do not have permission to place this document"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+const uint32_t kBlack = 0;
+
+std::string WithFirstPage(const std::string& path, const PdfBox& firstPage) {
+  std::vector<HandPage> hand(3);
+  hand[0].mediaBox = firstPage;
+  for (HandPage& page : hand) page.content = FillRect(0, 0, 612, 792, 1, 0, 0);
+  WriteHandPdf(path, hand);
+  return path;
+}
+
+class DegenerateFirstPage : public OptionsDialog, public ::testing::WithParamInterface<PdfBox> {};
+
+// A first page without width or height has no proportions: the cells are as
+// wide as they are high. The page itself shows nothing; the others are
+// fitted into their cells and named by the tooltips.
+TEST_P(DegenerateFirstPage, GivesSquareCells) {
+  std::string pdf = WithFirstPage(scratch_.Path("degenerate.pdf"), GetParam());
+  RECT cell = {};
+  Pixels strip;
+  std::string line;
+  script_.On(kImportDialog, [&](HWND d) {
+    HWND list = GetDlgItem(d, kPageList);
+    cell = ItemRect(list, 0);
+    strip = CopyPixels(list);
+    line = TextOf(GetDlgItem(d, kStatusLine));
+    Win32MoveMouse(list, (cell.right - cell.left) * 3 / 2, 20);
+  });
+  char tip[32] = "";
+  script_.On(kImportDialog, [&](HWND) { Win32GetVisibleTip(tip, sizeof tip); });
+  Press(kImportDialog, IDOK);
+  EXPECT_EQ(RunOptions(pdf), 1);
+  EXPECT_EQ(cell.right - cell.left, cell.bottom - cell.top);
+  EXPECT_EQ(line, "Selected Page: 1 of 3");
+  EXPECT_STREQ(tip, "Page 2");
+  int painted = 0;
+  for (int y = cell.top; y < cell.bottom; ++y)
+    for (int x = cell.left + 1; x < cell.right; ++x) painted += strip.At(x, y) != kBlack;
+  EXPECT_EQ(painted, 0) << "the selected first page is its inverted background";
+  EXPECT_EQ(strip.At(cell.right + 2, 2), 0x00FF0000u) << "page 2 is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionsDialog, DegenerateFirstPage,
+                         ::testing::Values(PdfBox{0, 0, 0, 792}, PdfBox{0, 0, 612, 0}),
+                         [](const auto& info) {
+                           return info.param.right == 0 ? std::string("NoWidth") : "NoHeight";
+                         });
+
+// A first page far narrower than high gives cells of no width: the strip
+// shows nothing and has no tips, but the keys still choose a page.
+TEST_F(OptionsDialog, CellsWithoutWidthStillLetTheKeysChoose) {
+  std::string pdf = WithFirstPage(scratch_.Path("hair.pdf"), {0, 0, 1, 14400});
+  RECT cell = {};
+  std::vector<std::string> lines;
+  script_.On(kImportDialog, [&](HWND d) {
+    HWND list = GetDlgItem(d, kPageList);
+    cell = ItemRect(list, 0);
+    lines.push_back(TextOf(GetDlgItem(d, kStatusLine)));
+    Win32MoveMouse(list, 3, 20);
+    Win32PressKey(list, VK_RIGHT);
+    Win32PressKey(list, VK_RIGHT);
+  });
+  bool tipShown = true;
+  script_.On(kImportDialog, [&](HWND d) {
+    char tip[32];
+    tipShown = Win32GetVisibleTip(tip, sizeof tip);
+    lines.push_back(TextOf(GetDlgItem(d, kStatusLine)));
+  });
+  Press(kImportDialog, IDOK);
+  EXPECT_EQ(RunOptions(pdf), 1);
+  EXPECT_EQ(cell.right - cell.left, 0);
+  EXPECT_FALSE(tipShown);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Selected Page: 1 of 3", "Selected Page: 3 of 3"}));
+  auto record = RecordFor(pdf);
+  ASSERT_EQ(Call(CmdGetInfo, record.get()), 1);
+  EXPECT_EQ(record->width, 612) << "page 3 is placed";
+}
+
+}  // namespace

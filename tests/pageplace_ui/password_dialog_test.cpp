@@ -1,0 +1,118 @@
+// The password dialog that the options command shows for a protected
+// document, and the remembered password the following commands use.
+#include "options_fixture.h"
+
+namespace {
+
+class PasswordDialog : public OptionsDialog {
+ protected:
+  void SetUp() override {
+    OptionsDialog::SetUp();
+    locked_ = scratch_.Path("locked.pdf");
+    QpdfEncrypt(DistinctPagesPdf("plain.pdf", 2), locked_, "secret", "owner", true);
+  }
+
+  // CmdImport on a fresh record, then CmdRelease on it when asked.
+  int Import(bool release, int32_t* status = nullptr) {
+    std::unique_ptr<FilterRecord> record = RecordFor(locked_);
+    int result = Call(CmdImport, record.get());
+    if (status) *status = record->status;
+    if (release) {
+      EXPECT_EQ(Call(CmdRelease, record.get()), 1);
+    }
+    return result;
+  }
+
+  // The options command with "secret" typed and both dialogs accepted.
+  void AcceptWithThePassword() {
+    TypePassword("secret");
+    Press(kImportDialog, IDOK);
+    ASSERT_EQ(RunOptions(locked_), 1);
+    ASSERT_EQ(Win32PendingScriptSteps(), 0);
+  }
+
+  std::string locked_;
+};
+
+TEST_F(PasswordDialog, StartsEmptyWithTheFocusAndMasksWhatIsTyped) {
+  std::vector<std::string> shown;
+  bool editHasFocus = false;
+  std::string caption;
+  script_.On(kPasswordDialog, [&](HWND d) {
+    HWND edit = GetDlgItem(d, kPasswordEdit);
+    editHasFocus = GetFocus() == edit;
+    caption = TextOf(d);
+    shown.push_back(TextOf(edit));
+    EXPECT_TRUE(Win32TypeText(edit, "secret"));
+  });
+  script_.On(kPasswordDialog, [&](HWND d) { shown.push_back(TextOf(GetDlgItem(d, kPasswordEdit))); });
+  Press(kPasswordDialog, IDCANCEL);
+  EXPECT_EQ(RunOptions(locked_), 0);
+  EXPECT_TRUE(editHasFocus);
+  EXPECT_EQ(caption, "Dialog");
+  EXPECT_EQ(shown, (std::vector<std::string>{"", "******"}));
+}
+
+// After the right password the import opens the document without asking;
+// CmdRelease forgets the password, and the same import fails.
+TEST_F(PasswordDialog, RightPasswordOpensTheFollowingImportUntilRelease) {
+  AcceptWithThePassword();
+  EXPECT_EQ(Import(false), 1);
+  EXPECT_EQ(Import(true), 1);
+  int32_t status = 0;
+  EXPECT_EQ(Import(false, &status), 0);
+  EXPECT_EQ(status, StatusReadError);
+  EXPECT_EQ(Win32UnattendedDialogs(), 0) << "the import asks nobody";
+  EXPECT_TRUE(MessageBoxTexts().empty());
+}
+
+TEST_F(PasswordDialog, PasswordOfAnEarlierDialogIsNeverShown) {
+  AcceptWithThePassword();
+  std::string shown = "not read";
+  script_.On(kPasswordDialog, [&](HWND d) { shown = TextOf(GetDlgItem(d, kPasswordEdit)); });
+  Press(kPasswordDialog, IDCANCEL);
+  EXPECT_EQ(RunOptions(locked_), 0);
+  EXPECT_EQ(shown, "");
+}
+
+struct KeptCase {
+  const char* name;
+  const char* typed;  // null: Cancel
+  int32_t authoriseFailure;
+  int32_t status;
+  bool toldWrongPassword;
+};
+
+class RememberedPassword : public PasswordDialog,
+                           public ::testing::WithParamInterface<KeptCase> {};
+
+// A later dialog that does not authorise the document leaves the password
+// that an earlier one remembered.
+TEST_P(RememberedPassword, StaysWhenTheDialogDoesNotAuthorise) {
+  const KeptCase& c = GetParam();
+  AcceptWithThePassword();
+  Win32ClearMessageBoxes();
+  if (c.typed) {
+    TypePassword(c.typed);
+  } else {
+    Press(kPasswordDialog, IDCANCEL);
+  }
+  if (c.authoriseFailure) PlacedTestFailCall("PDDocAuthorize", 1, c.authoriseFailure);
+  int32_t status = 0;
+  EXPECT_EQ(RunOptions(locked_, &status), 0);
+  EXPECT_EQ(status, c.status);
+  EXPECT_EQ(MessageBoxTexts().size(), c.toldWrongPassword ? 1u : 0u);
+  EXPECT_EQ(Win32PendingScriptSteps(), 0);
+  EXPECT_EQ(Import(true), 1) << "the remembered password still opens it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PasswordDialog, RememberedPassword,
+    ::testing::Values(KeptCase{"Wrong", "guess", 0, StatusReadError, true},
+                      KeptCase{"Empty", "", 0, StatusReadError, true},
+                      KeptCase{"Cancel", nullptr, 0, StatusReadError, true},
+                      KeptCase{"AuthoriseFails", "secret", PdfErrorCode(13, 32), StatusCode24979,
+                               false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
