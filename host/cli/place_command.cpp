@@ -1,7 +1,9 @@
-// filterhost place FILE.pdf -o DIR [--no-dialog]: places a PDF page as a host
-// does: CmdOptions, CmdGetInfo, CmdImport, then CmdRelease. Writes the
-// preview raster as DIR/preview.png and the filter's output as DIR/page.eps.
+// filterhost place FILE.pdf -o DIR [--page N] [--dpi D] ...: places a PDF
+// page as a host does: CmdOptions, whose dialog is answered as a user would
+// answer it, CmdGetInfo, CmdImport, then CmdRelease. Writes the preview
+// raster as DIR/preview.png and the filter's output as DIR/page.eps.
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <filesystem>
@@ -10,21 +12,93 @@
 #include "command.h"
 #include "filter_session.h"
 #include "host/rgb_image.h"
+#include "place_dialog.h"
 #include "report.h"
+#include "win32_automation.h"
 
 namespace {
 
 const char kPlaceUsage[] =
-    "usage: filterhost place FILE.pdf -o DIR [--no-dialog] [--filter LIBRARY]\n"
-    "  -o DIR        folder for preview.png and page.eps (made if missing)\n"
-    "  --no-dialog   send CmdOptions with FlagNoDialog: the remembered page and\n"
-    "                resolution (page 1 at 72 dpi for a new file)\n";
+    "usage: filterhost place FILE.pdf -o DIR [--page N] [--dpi 72|96|120|300]\n"
+    "                       [--password-stdin | --password-prompt]\n"
+    "                       [--thumbnails STRIP.png] [--no-dialog] [--filter LIBRARY]\n"
+    "  -o DIR             folder for preview.png and page.eps (made if missing)\n"
+    "  --page N           the page to click in the dialog's strip, from 1\n"
+    "  --dpi D            the preview resolution to choose in the dialog\n"
+    "  --password-stdin   type the first line of standard input into the\n"
+    "                     password dialog, if one comes\n"
+    "  --password-prompt  ask for the password on the terminal, without echo\n"
+    "  --thumbnails FILE  save the page strip as the dialog drew it, as PNG\n"
+    "  --no-dialog        send CmdOptions with FlagNoDialog: the remembered page and\n"
+    "                     resolution (page 1 at 72 dpi for a new file)\n";
+
+const int kDialogDpi[] = {72, 96, 120, 300};
 
 struct PlaceOptions {
   CommonOptions common;
   std::string folder;
   bool noDialog = false;
+  DialogAnswers answers;
+  PasswordSource::From password = PasswordSource::From::Nowhere;
 };
+
+bool TakeNumber(int argc, char** argv, int* i, int* number, std::string* error) {
+  std::string text;
+  if (!TakeValue(argc, argv, i, &text, error)) return false;
+  char* end = nullptr;
+  long value = strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < 1 || value > 1000000) {
+    *error = std::string(argv[*i - 1]) + " wants a positive number, not " + text;
+    return false;
+  }
+  *number = static_cast<int>(value);
+  return true;
+}
+
+bool TakeDpi(int argc, char** argv, int* i, int* resolutionIndex, std::string* error) {
+  int dpi = 0;
+  if (!TakeNumber(argc, argv, i, &dpi, error)) return false;
+  for (int index = 0; index < 4; ++index)
+    if (kDialogDpi[index] == dpi) {
+      *resolutionIndex = index;
+      return true;
+    }
+  *error = "--dpi is one of 72, 96, 120 and 300";
+  return false;
+}
+
+bool TakePasswordSource(PasswordSource::From from, PlaceOptions* options, std::string* error) {
+  if (options->password != PasswordSource::From::Nowhere) {
+    *error = "one of --password-stdin and --password-prompt";
+    return false;
+  }
+  options->password = from;
+  return true;
+}
+
+// Options of the dialog; false when argv[*i] is none of them.
+bool TakeDialogArg(int argc, char** argv, int* i, PlaceOptions* options, std::string* error,
+                   bool* ok) {
+  const char* arg = argv[*i];
+  if (strcmp(arg, "--page") == 0) {
+    *ok = TakeNumber(argc, argv, i, &options->answers.page, error);
+  } else if (strcmp(arg, "--dpi") == 0) {
+    *ok = TakeDpi(argc, argv, i, &options->answers.resolutionIndex, error);
+  } else if (strcmp(arg, "--thumbnails") == 0) {
+    *ok = TakeValue(argc, argv, i, &options->answers.thumbnails, error);
+  } else if (strcmp(arg, "--password-stdin") == 0) {
+    *ok = TakePasswordSource(PasswordSource::From::StandardInput, options, error);
+  } else if (strcmp(arg, "--password-prompt") == 0) {
+    *ok = TakePasswordSource(PasswordSource::From::Terminal, options, error);
+  } else if (strcmp(arg, "--password") == 0) {
+    *error = "a password on the command line can be read by other users: use "
+             "--password-stdin or --password-prompt";
+    *ok = false;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 bool ParsePlaceOptions(int argc, char** argv, PlaceOptions* options, std::string* error) {
   for (int i = 1; i < argc; ++i) {
@@ -33,7 +107,10 @@ bool ParsePlaceOptions(int argc, char** argv, PlaceOptions* options, std::string
       case ArgResult::Error: return false;
       case ArgResult::NotMine: break;
     }
-    if (strcmp(argv[i], "-o") == 0) {
+    bool ok = true;
+    if (TakeDialogArg(argc, argv, &i, options, error, &ok)) {
+      if (!ok) return false;
+    } else if (strcmp(argv[i], "-o") == 0) {
       if (!TakeValue(argc, argv, &i, &options->folder, error)) return false;
     } else if (strcmp(argv[i], "--no-dialog") == 0) {
       options->noDialog = true;
@@ -44,6 +121,12 @@ bool ParsePlaceOptions(int argc, char** argv, PlaceOptions* options, std::string
   }
   if (options->common.help) return true;
   if (!CheckInput(options->common, error)) return false;
+  const DialogAnswers& answers = options->answers;
+  if (options->noDialog && (answers.page || answers.resolutionIndex >= 0 ||
+                            !answers.thumbnails.empty())) {
+    *error = "--page, --dpi and --thumbnails answer the dialog that --no-dialog leaves out";
+    return false;
+  }
   if (options->folder.empty()) *error = "no output folder (-o DIR)";
   return !options->folder.empty();
 }
@@ -54,12 +137,35 @@ bool RunCommand(FilterSession& session, uint32_t command, const char* name) {
   return result != 0;
 }
 
-bool ChooseOptions(FilterSession& session, bool noDialog) {
+void PrintMessageBoxes(FILE* out) {
+  char text[512], caption[128];
+  UINT type;
+  for (int i = 0; Win32GetMessageBox(i, text, sizeof text, caption, sizeof caption, &type); ++i)
+    fprintf(out, "message: %s\n", text);
+  Win32ClearMessageBoxes();
+}
+
+bool ChooseWithoutDialog(FilterSession& session) {
   FilterRecord& record = session.Record();
-  if (noDialog) record.flags |= FlagNoDialog;
+  record.flags |= FlagNoDialog;
   bool chosen = RunCommand(session, CmdOptions, "CmdOptions");
   record.flags &= ~static_cast<uint32_t>(FlagNoDialog);
   return chosen;
+}
+
+bool ChooseInDialog(FilterSession& session, const PlaceOptions& options) {
+  PasswordSource password(options.password, options.common.input);
+  PlaceDialogDriver driver(options.answers, &password);
+  driver.Arm();
+  bool chosen = RunCommand(session, CmdOptions, "CmdOptions");
+  for (const std::string& note : driver.Notes()) printf("%s\n", note.c_str());
+  PrintMessageBoxes(stdout);
+  if (!driver.Error().empty()) fprintf(stderr, "filterhost place: %s\n", driver.Error().c_str());
+  return chosen;
+}
+
+bool ChooseOptions(FilterSession& session, const PlaceOptions& options) {
+  return options.noDialog ? ChooseWithoutDialog(session) : ChooseInDialog(session, options);
 }
 
 bool SavePreview(const CallbackRecorder& callbacks, const std::string& path) {
@@ -94,7 +200,7 @@ void PrintServices(const ServiceLog& log) {
 }
 
 bool Place(FilterSession& session, const PlaceOptions& options) {
-  if (!ChooseOptions(session, options.noDialog)) return false;
+  if (!ChooseOptions(session, options)) return false;
   if (!RunCommand(session, CmdGetInfo, "CmdGetInfo")) return false;
   PrintInfoAnswer(stdout, session.Record());
   bool imported = RunCommand(session, CmdImport, "CmdImport");

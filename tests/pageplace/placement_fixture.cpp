@@ -9,7 +9,8 @@
 
 extern char** environ;
 
-int RunCapturing(const std::vector<std::string>& argv, const std::string& outputPath) {
+int RunCapturing(const std::vector<std::string>& argv, const std::string& outputPath,
+                 const std::string& inputPath) {
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
@@ -17,6 +18,8 @@ int RunCapturing(const std::vector<std::string>& argv, const std::string& output
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
+  if (!inputPath.empty())
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
   pid_t pid;
   int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -14,8 +14,10 @@
 #include "placedpdf/testing.h"
 
 // Runs a program with arguments (no shell), its standard output into
-// outputPath; returns its exit code, or -1 when it did not end normally.
-int RunCapturing(const std::vector<std::string>& argv, const std::string& outputPath);
+// outputPath and, when inputPath is given, its standard input from there;
+// returns its exit code, or -1 when it did not end normally.
+int RunCapturing(const std::vector<std::string>& argv, const std::string& outputPath,
+                 const std::string& inputPath = "");
 
 class Placement : public ::testing::Test {
  protected:

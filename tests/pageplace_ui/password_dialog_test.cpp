@@ -12,14 +12,13 @@ class PasswordDialog : public OptionsDialog {
     QpdfEncrypt(DistinctPagesPdf("plain.pdf", 2), locked_, "secret", "owner", true);
   }
 
-  // CmdImport on a fresh record, then CmdRelease on it when asked.
-  int Import(bool release, int32_t* status = nullptr) {
+  // CmdImport on a fresh record, then CmdRelease, which forgets the
+  // remembered password.
+  int ImportAndRelease(int32_t* status = nullptr) {
     std::unique_ptr<FilterRecord> record = RecordFor(locked_);
     int result = Call(CmdImport, record.get());
     if (status) *status = record->status;
-    if (release) {
-      EXPECT_EQ(Call(CmdRelease, record.get()), 1);
-    }
+    EXPECT_EQ(Call(CmdRelease, record.get()), 1);
     return result;
   }
 
@@ -57,10 +56,9 @@ TEST_F(PasswordDialog, StartsEmptyWithTheFocusAndMasksWhatIsTyped) {
 // CmdRelease forgets the password, and the same import fails.
 TEST_F(PasswordDialog, RightPasswordOpensTheFollowingImportUntilRelease) {
   AcceptWithThePassword();
-  EXPECT_EQ(Import(false), 1);
-  EXPECT_EQ(Import(true), 1);
+  EXPECT_EQ(ImportAndRelease(), 1);
   int32_t status = 0;
-  EXPECT_EQ(Import(false, &status), 0);
+  EXPECT_EQ(ImportAndRelease(&status), 0);
   EXPECT_EQ(status, StatusReadError);
   EXPECT_EQ(Win32UnattendedDialogs(), 0) << "the import asks nobody";
   EXPECT_TRUE(MessageBoxTexts().empty());
@@ -103,7 +101,7 @@ TEST_P(RememberedPassword, StaysWhenTheDialogDoesNotAuthorise) {
   EXPECT_EQ(status, c.status);
   EXPECT_EQ(MessageBoxTexts().size(), c.toldWrongPassword ? 1u : 0u);
   EXPECT_EQ(Win32PendingScriptSteps(), 0);
-  EXPECT_EQ(Import(true), 1) << "the remembered password still opens it";
+  EXPECT_EQ(ImportAndRelease(), 1) << "the remembered password still opens it";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,158 @@
+// filterhost place answering the filter's dialogs: the page and resolution
+// chosen, the strip saved, the password from standard input.
+#include <fstream>
+#include <sstream>
+
+#include "host/rgb_image.h"
+#include "options_fixture.h"
+#include "page_sizes.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class PlaceCli : public OptionsDialog {
+ protected:
+  // Runs filterhost place with the arguments after the file; its report
+  // lands in report_.
+  int Place(const std::string& pdf, std::vector<std::string> args, const std::string& input = "") {
+    std::vector<std::string> argv = {FILTERHOST_PROGRAM, "place", pdf, "-o", Out()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    int exitCode = RunCapturing(argv, scratch_.Path("report.txt"), input);
+    report_ = ReadAll(scratch_.Path("report.txt"));
+    return exitCode;
+  }
+  std::string Out() const { return scratch_.Path("out"); }
+  std::string Input(const std::string& text) {
+    std::string path = scratch_.Path("input.txt");
+    std::ofstream(path) << text;
+    return path;
+  }
+  std::string report_;
+};
+
+struct PlaceCase {
+  int pages;
+  std::vector<std::string> args;
+  int page;  // from 0
+  int resolution;
+  const char* shown;
+};
+
+TEST_F(PlaceCli, PlacesThePageAndResolutionChosenInTheDialog) {
+  const PlaceCase cases[] = {
+      {9, {"--page", "7", "--dpi", "300"}, 6, 3, "Selected Page: 7 of 9, 300 DPI"},
+      {9, {"--page", "9"}, 8, 0, "Selected Page: 9 of 9, 72 DPI"},
+      {3, {"--dpi", "120"}, 0, 2, "Selected Page: 1 of 3, 120 DPI"},
+      {3, {"--page", "2", "--dpi", "96"}, 1, 1, "Selected Page: 2 of 3, 96 DPI"},
+      {1, {}, 0, 0, "Selected Page: 1 of 1, 72 DPI"},
+  };
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.shown);
+    std::string pdf = DistinctPagesPdf("doc" + std::to_string(c.pages) + ".pdf", c.pages);
+    ASSERT_EQ(Place(pdf, c.args), 0) << report_;
+    EXPECT_TRUE(Contains(report_, std::string("import dialog: ") + c.shown)) << report_;
+    RgbImage preview;
+    std::string error;
+    ASSERT_TRUE(ReadPng(Out() + "/preview.png", &preview, &error)) << error;
+    PixelSize size = InfoSize(DistinctPageSize(c.page), c.resolution);
+    EXPECT_EQ(preview.width, size.width);
+    EXPECT_EQ(preview.height, size.height);
+  }
+}
+
+uint32_t Inverted(PatternColor c) {
+  return static_cast<uint32_t>(255 - c.red) << 16 | static_cast<uint32_t>(255 - c.green) << 8 |
+         static_cast<uint32_t>(255 - c.blue);
+}
+
+uint32_t Plain(PatternColor c) {
+  return static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 | c.blue;
+}
+
+bool Shows(const RgbImage& image, uint32_t colour) {
+  for (size_t i = 0; i + 2 < image.pixels.size(); i += 3)
+    if ((static_cast<uint32_t>(image.pixels[i]) << 16 | image.pixels[i + 1] << 8 | image.pixels[i + 2]) ==
+        colour)
+      return true;
+  return false;
+}
+
+// The strip as the list drew it: scrolled to the chosen page, which shows
+// inverted, with its neighbour plain. Page 8 is out of view at first.
+TEST_F(PlaceCli, SavesTheStripAsTheListDrewIt) {
+  std::string pdf = MakePdf("nine.pdf", PdfOptions{std::vector<PdfPageSize>(9, {612, 792})});
+  std::string strip = scratch_.Path("strip.png");
+  ASSERT_EQ(Place(pdf, {"--page", "8", "--thumbnails", strip}), 0) << report_;
+  EXPECT_TRUE(Contains(report_, "wrote " + strip + ": the page strip")) << report_;
+  RgbImage image;
+  std::string error;
+  ASSERT_TRUE(ReadPng(strip, &image, &error)) << error;
+  EXPECT_TRUE(Shows(image, Inverted(PatternColorOf(7, BottomRight))));
+  EXPECT_TRUE(Shows(image, Plain(PatternColorOf(6, BottomRight))));
+  EXPECT_FALSE(Shows(image, Plain(PatternColorOf(7, BottomRight))));
+}
+
+// The password comes from standard input and is never written out.
+TEST_F(PlaceCli, TypesThePasswordFromStandardInput) {
+  std::string locked = scratch_.Path("locked.pdf");
+  QpdfEncrypt(DistinctPagesPdf("plain.pdf", 3), locked, "s3cr3t-word", "owner", true);
+  const struct {
+    const char* input;  // null: no --password-stdin
+    int exitCode;
+    const char* told;
+  } cases[] = {
+      {"s3cr3t-word\n", 0, "password dialog: password typed"},
+      {"s3cr3t-word\r\n", 0, "password dialog: password typed"},
+      {"s3cr3t-word", 0, "password dialog: password typed"},
+      {"guess\n", 1, "message: That is not the correct password"},
+      {"", 1, "message: That is not the correct password"},
+      {nullptr, 1, "message: That is not the correct password"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input ? c.input : "no password given");
+    std::vector<std::string> args = {"--page", "2"};
+    if (c.input) args.push_back("--password-stdin");
+    EXPECT_EQ(Place(locked, args, Input(c.input ? c.input : "")), c.exitCode) << report_;
+    EXPECT_TRUE(Contains(report_, c.told)) << report_;
+    EXPECT_FALSE(Contains(report_, "s3cr3t")) << report_;
+    if (c.exitCode == 0) {
+      EXPECT_TRUE(Contains(report_, "Selected Page: 2 of 3")) << report_;
+      EXPECT_TRUE(Contains(report_, "CmdImport: succeeded")) << report_;
+    }
+  }
+}
+
+TEST_F(PlaceCli, RefusesWhatItCannotDo) {
+  std::string pdf = DistinctPagesPdf("three.pdf", 3);
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+  } cases[] = {
+      {{"--password", "secret"}, 2},
+      {{"--dpi", "150"}, 2},
+      {{"--page", "0"}, 2},
+      {{"--page", "two"}, 2},
+      {{"--page", "2", "--no-dialog"}, 2},
+      {{"--password-stdin", "--password-prompt"}, 2},
+      {{"--page", "4"}, 1},
+  };
+  for (const auto& c : cases) {
+    std::string line;
+    for (const std::string& arg : c.args) line += arg + " ";
+    SCOPED_TRACE(line);
+    EXPECT_EQ(Place(pdf, c.args), c.exitCode) << report_;
+    EXPECT_FALSE(Contains(report_, "CmdImport")) << report_;
+  }
+}
+
+}  // namespace
