@@ -1,5 +1,7 @@
 // The import dialog through FilterEntry(CmdOptions): the status line, the
 // choices handed back, the remembered page, the messages and help.
+#include <string.h>
+
 #include <fstream>
 #include <functional>
 
@@ -281,6 +283,23 @@ TEST_P(Help, RequestsGoToTheHostWithTheHelpPath) {
   std::vector<ServiceCall> asked = host_->Log().CallsOf("GetHelpPath");
   ASSERT_EQ(asked.size(), 1u) << "asked once, when the dialog opens";
   EXPECT_EQ(asked[0].args.back(), "260");
+}
+
+// A host that fills the whole buffer leaves no room for the text's end: the
+// dialog ends it in its last byte, so the host never reads past the buffer.
+int WINAPI FillWholeBuffer(FilterRecord*, char* buffer, int32_t size) {
+  memset(buffer, 'h', static_cast<size_t>(size));
+  return 1;
+}
+
+TEST_F(ImportDialog, HelpPathIsEndedWithinItsBuffer) {
+  services_.GetHelpPath = FillWholeBuffer;
+  std::string pdf = DistinctPagesPdf("a.pdf", 1);
+  script_.On(kImportDialog, [](HWND d) { Win32PressF1(List(d)); });
+  Press(kImportDialog, IDCANCEL);
+  EXPECT_EQ(RunOptions(pdf), 0);
+  ASSERT_EQ(helpRequests_.size(), 1u);
+  EXPECT_EQ(helpRequests_[0].helpPath, std::string(259, 'h'));
 }
 
 INSTANTIATE_TEST_SUITE_P(ImportDialog, Help,

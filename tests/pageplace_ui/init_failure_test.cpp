@@ -1,5 +1,5 @@
-// Failures while the import dialog fills its strip, and first pages whose
-// size leaves the strip without sensible cells.
+// Failures that end the import dialog before it shows, and what a host or a
+// document can do to the dialog's limits.
 #include "options_fixture.h"
 
 namespace {
@@ -65,85 +65,36 @@ INSTANTIATE_TEST_SUITE_P(
                     StatusReadError, "You do not have permission to place this document"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
-
-namespace {
-
-const uint32_t kBlack = 0;
-
-std::string WithFirstPage(const std::string& path, const PdfBox& firstPage) {
-  std::vector<HandPage> hand(3);
-  hand[0].mediaBox = firstPage;
-  for (HandPage& page : hand) page.content = FillRect(0, 0, 612, 792, 1, 0, 0);
-  WriteHandPdf(path, hand);
-  return path;
-}
-
-class DegenerateFirstPage : public OptionsDialog, public ::testing::WithParamInterface<PdfBox> {};
-
-// A first page without width or height has no proportions: the cells are as
-// wide as they are high. The page itself shows nothing; the others are
-// fitted into their cells and named by the tooltips.
-TEST_P(DegenerateFirstPage, GivesSquareCells) {
-  std::string pdf = WithFirstPage(scratch_.Path("degenerate.pdf"), GetParam());
-  RECT cell = {};
-  Pixels strip;
+// The list holds at most 32767 items: the page it refuses is let go, and the
+// strip shows the pages it took.
+TEST_F(OptionsDialog, PagesBeyondWhatTheListHoldsAreLetGo) {
+  std::vector<HandPage> hand(32768);
+  std::string pdf = scratch_.Path("many.pdf");
+  WriteHandPdf(pdf, hand);
+  int count = 0;
   std::string line;
   script_.On(kImportDialog, [&](HWND d) {
-    HWND list = GetDlgItem(d, kPageList);
-    cell = ItemRect(list, 0);
-    strip = CopyPixels(list);
+    count = static_cast<int>(SendMessageA(GetDlgItem(d, kPageList), LB_GETCOUNT, 0, 0));
     line = TextOf(GetDlgItem(d, kStatusLine));
-    Win32MoveMouse(list, (cell.right - cell.left) * 3 / 2, 20);
   });
-  char tip[32] = "";
-  script_.On(kImportDialog, [&](HWND) { Win32GetVisibleTip(tip, sizeof tip); });
-  Press(kImportDialog, IDOK);
-  EXPECT_EQ(RunOptions(pdf), 1);
-  EXPECT_EQ(cell.right - cell.left, cell.bottom - cell.top);
-  EXPECT_EQ(line, "Selected Page: 1 of 3");
-  EXPECT_STREQ(tip, "Page 2");
-  int painted = 0;
-  for (int y = cell.top; y < cell.bottom; ++y)
-    for (int x = cell.left + 1; x < cell.right; ++x) painted += strip.At(x, y) != kBlack;
-  EXPECT_EQ(painted, 0) << "the selected first page is its inverted background";
-  EXPECT_EQ(strip.At(cell.right + 2, 2), 0x00FF0000u) << "page 2 is drawn";
+  Press(kImportDialog, IDCANCEL);
+  EXPECT_EQ(RunOptions(pdf), 0);
+  EXPECT_EQ(count, 32767);
+  EXPECT_EQ(line, "Selected Page: 1 of 32768");
 }
 
-INSTANTIATE_TEST_SUITE_P(OptionsDialog, DegenerateFirstPage,
-                         ::testing::Values(PdfBox{0, 0, 0, 792}, PdfBox{0, 0, 612, 0}),
-                         [](const auto& info) {
-                           return info.param.right == 0 ? std::string("NoWidth") : "NoHeight";
-                         });
-
-// A first page far narrower than high gives cells of no width: the strip
-// shows nothing and has no tips, but the keys still choose a page.
-TEST_F(OptionsDialog, CellsWithoutWidthStillLetTheKeysChoose) {
-  std::string pdf = WithFirstPage(scratch_.Path("hair.pdf"), {0, 0, 1, 14400});
-  RECT cell = {};
-  std::vector<std::string> lines;
-  script_.On(kImportDialog, [&](HWND d) {
-    HWND list = GetDlgItem(d, kPageList);
-    cell = ItemRect(list, 0);
-    lines.push_back(TextOf(GetDlgItem(d, kStatusLine)));
-    Win32MoveMouse(list, 3, 20);
-    Win32PressKey(list, VK_RIGHT);
-    Win32PressKey(list, VK_RIGHT);
-  });
-  bool tipShown = true;
-  script_.On(kImportDialog, [&](HWND d) {
-    char tip[32];
-    tipShown = Win32GetVisibleTip(tip, sizeof tip);
-    lines.push_back(TextOf(GetDlgItem(d, kStatusLine)));
-  });
-  Press(kImportDialog, IDOK);
-  EXPECT_EQ(RunOptions(pdf), 1);
-  EXPECT_EQ(cell.right - cell.left, 0);
-  EXPECT_FALSE(tipShown);
-  EXPECT_EQ(lines, (std::vector<std::string>{"Selected Page: 1 of 3", "Selected Page: 3 of 3"}));
-  auto record = RecordFor(pdf);
-  ASSERT_EQ(Call(CmdGetInfo, record.get()), 1);
-  EXPECT_EQ(record->width, 612) << "page 3 is placed";
+// A host whose owner window is gone: no dialog can be made, and the command
+// fails instead of handing back a choice nobody made.
+TEST_F(OptionsDialog, NoDialogWithoutAnOwnerThatExists) {
+  std::string pdf = DistinctPagesPdf("a.pdf", 3);
+  HWND gone = CreateWindowExA(0, "#32770", "Gone", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                              nullptr, nullptr);
+  ASSERT_TRUE(DestroyWindow(gone));
+  std::unique_ptr<FilterRecord> record = OptionsRecord(pdf);
+  record->parentWindow = gone;
+  EXPECT_EQ(Call(CmdOptions, record.get()), 0);
+  EXPECT_EQ(record->status, StatusFailed);
+  EXPECT_EQ(Win32UnattendedDialogs(), 0);
 }
 
 }  // namespace

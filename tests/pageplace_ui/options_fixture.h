@@ -63,8 +63,8 @@ class OptionsDialog : public Placement {
 
   HWND owner_ = nullptr;
   Script script_;
-
- private:
+  // The services of OptionsRecord's records: the host's, with the help
+  // requests kept on their way.
   HostServices services_ = {};
 };
 
