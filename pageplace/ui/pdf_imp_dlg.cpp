@@ -1,7 +1,5 @@
 #include "pdf_imp_dlg.h"
 
-#include <string.h>
-
 #include "column_width.h"
 #include "filter_api/host_services.h"
 #include "module_state.h"

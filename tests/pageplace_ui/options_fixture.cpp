@@ -116,8 +116,10 @@ std::vector<std::string> OptionsDialog::MessageBoxTexts() const {
   std::vector<std::string> texts;
   char text[256], caption[64];
   UINT type;
-  for (int i = 0; Win32GetMessageBox(i, text, sizeof text, caption, sizeof caption, &type); ++i)
+  for (int i = 0; Win32GetMessageBox(i, text, sizeof text, caption, sizeof caption, &type); ++i) {
+    EXPECT_EQ(type, static_cast<UINT>(MB_OK)) << text << ": an OK button only";
     texts.push_back(text);
+  }
   return texts;
 }
 

@@ -58,6 +58,8 @@ class OptionsDialog : public Placement {
   void Press(UINT templateId, int buttonId);
   void TypePassword(const std::string& password, int buttonId = IDOK);
 
+  // The texts of the message boxes shown so far, each checked to have an
+  // OK button only.
   std::vector<std::string> MessageBoxTexts() const;
   std::vector<HelpRequest> helpRequests_;
 
