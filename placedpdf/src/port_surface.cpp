@@ -1,5 +1,9 @@
 #include "port_surface.h"
 
+#include <string.h>
+
+#include <algorithm>
+
 #include "placedpdf/errors.h"
 
 namespace {
@@ -9,13 +13,25 @@ uint32_t* SurfaceRow(cairo_surface_t* surface, int y) {
   return reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(surface));
 }
 
+uint32_t SurfacePixel(const uint8_t* rgb) {
+  return 0xFF000000u | uint32_t{rgb[0]} << 16 | uint32_t{rgb[1]} << 8 | rgb[2];
+}
+
+// Every pixel of the row equal to the one before it: the whole row is one
+// colour, as in a raster a client has filled with white.
+bool OneColour(const uint8_t* row, int width) {
+  return width < 2 || memcmp(row, row + 3, 3 * static_cast<size_t>(width - 1)) == 0;
+}
+
 void CopyRasterIn(const PdfRasterDeviceRecord& r, cairo_surface_t* surface) {
   for (int y = 0; y < r.height; ++y) {
     const uint8_t* from = r.pixels + y * r.rowBytes;
     uint32_t* to = SurfaceRow(surface, y);
-    for (int x = 0; x < r.width; ++x, from += 3) {
-      to[x] = 0xFF000000u | uint32_t{from[0]} << 16 | uint32_t{from[1]} << 8 | from[2];
+    if (OneColour(from, r.width)) {
+      std::fill_n(to, r.width, SurfacePixel(from));
+      continue;
     }
+    for (int x = 0; x < r.width; ++x, from += 3) to[x] = SurfacePixel(from);
   }
   cairo_surface_mark_dirty(surface);
 }
@@ -25,11 +41,16 @@ void CopyRasterOut(cairo_surface_t* surface, const PdfRasterDeviceRecord& r) {
   for (int y = 0; y < r.height; ++y) {
     const uint32_t* from = SurfaceRow(surface, y);
     uint8_t* to = r.pixels + y * r.rowBytes;
-    for (int x = 0; x < r.width; ++x, to += 3) {
-      to[0] = static_cast<uint8_t>(from[x] >> 16);
-      to[1] = static_cast<uint8_t>(from[x] >> 8);
-      to[2] = static_cast<uint8_t>(from[x]);
+    // Red, green, blue and a zero as one little-endian word, whose zero the
+    // next pixel overwrites; the last pixel of the row goes byte by byte.
+    int x = 0;
+    for (; x + 1 < r.width; ++x, to += 3) {
+      const uint32_t rgb = __builtin_bswap32(from[x]) >> 8;
+      memcpy(to, &rgb, sizeof rgb);
     }
+    to[0] = static_cast<uint8_t>(from[x] >> 16);
+    to[1] = static_cast<uint8_t>(from[x] >> 8);
+    to[2] = static_cast<uint8_t>(from[x]);
   }
 }
 

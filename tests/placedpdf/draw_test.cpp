@@ -156,6 +156,33 @@ TEST_F(DrawTest, PageIsDrawnOverWhatTheRasterHolds) {
   EXPECT_EQ(raster.At(399, 299), kGrey);
 }
 
+// Rows of one colour and rows of many, in a width that is no multiple of
+// four, come back as they were wherever the page draws nothing.
+TEST_F(DrawTest, EveryRowIsKeptWhereThePageDrawsNothing) {
+  Acquire(square_);
+  Raster raster(203, 150, kGrey);
+  for (int y = 0; y < raster.Height(); ++y) {
+    if (y % 3 == 0) continue;
+    for (int x = 0; x < raster.Width(); ++x) {
+      uint8_t* pixel = raster.Bytes() + y * raster.RowBytes() + 3 * x;
+      pixel[0] = static_cast<uint8_t>(x);
+      pixel[1] = static_cast<uint8_t>(y);
+      pixel[2] = static_cast<uint8_t>(x + y);
+    }
+  }
+  const Raster before = raster;
+  // At a quarter of its size the square covers pixels 25 to 49 both ways.
+  ASSERT_EQ(DrawThroughLibrary(page_, Scaled(matrix_, 16384), &raster), 0);
+  for (int y = 0; y < raster.Height(); ++y) {
+    for (int x = 0; x < raster.Width(); ++x) {
+      const bool nearSquare = x >= 24 && x <= 50 && y >= 24 && y <= 50;
+      if (nearSquare) continue;
+      ASSERT_EQ(raster.At(x, y), before.At(x, y)) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(raster.At(37, 37), kRed);
+}
+
 TEST_F(DrawTest, DeviceOriginShiftsTheRaster) {
   Acquire(square_);
   Raster raster(100, 100, kWhite);
