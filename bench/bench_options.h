@@ -1,0 +1,15 @@
+// What a run of the benchmark measures, from its command line.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+
+struct BenchOptions {
+  std::string folder;  // where the inputs and the peers' outputs are written
+  int runs = 5;        // timed runs of each case, after one to warm up
+  int32_t width = 6000;
+  int32_t height = 4000;
+  bool eps = true;
+  bool pdf = true;
+};

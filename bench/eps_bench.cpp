@@ -1,0 +1,172 @@
+#include "eps_bench.h"
+
+#include <stdio.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "eps_inputs.h"
+#include "eps_runs.h"
+#include "hex_decoder.h"
+#include "host/input_file.h"
+#include "memory_use.h"
+#include "peer_program.h"
+#include "table.h"
+
+namespace {
+
+struct EpsFigures {
+  EpsCase c;
+  Timing ours, plain, gs, xxd;
+  double peakOverHost = -1;  // bytes; negative when the kernel does not tell
+};
+
+// The page is given the bounding box's size: Ghostscript does not take the
+// image editor's first line for an EPS header, so -dEPSCrop alone would draw
+// on its default page.
+std::vector<std::string> GsCommand(const EpsCase& c) {
+  return {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=ppmraw", "-r300",
+          "-dDEVICEWIDTHPOINTS=" + std::to_string(c.box[2] - c.box[0]),
+          "-dDEVICEHEIGHTPOINTS=" + std::to_string(c.box[3] - c.box[1]), "-dFIXEDMEDIA",
+          "-sOutputFile=/dev/null", c.path};
+}
+
+std::vector<std::string> XxdCommand(const EpsCase& c) { return {"xxd", "-r", "-p", c.path}; }
+
+double PeakOverHost(const FilterLibrary& pixplace, const EpsCase& c, std::vector<uint8_t>& file) {
+  size_t before = ResidentBytes();
+  if (!ResetPeakResident()) return -1;
+  if (!ImportCountingRows(pixplace, c, file)) return -1;
+  return double(PeakResidentBytes()) - double(before);
+}
+
+Timing PeerTiming(bool wanted, const std::vector<std::string>& command, int runs) {
+  if (!wanted || !HavePeer(command[0])) return {};
+  return TimeRuns(runs, [&] { return RunPeer(command); });
+}
+
+EpsFigures Measure(const FilterLibrary& pixplace, const EpsCase& c, int runs) {
+  EpsFigures f{c, {}, {}, {}, {}, -1};
+  std::vector<uint8_t> file;
+  std::string error;
+  if (!ReadFileBytes(c.path, kMaxInputFileSize, &file, &error)) {
+    fprintf(stderr, "placebench: %s\n", error.c_str());
+    return f;
+  }
+  f.ours = TimeRuns(runs, [&] { return ImportCountingRows(pixplace, c, file); });
+  f.plain = TimeRuns(runs, [&] { return DecodePlainly(c, file); });
+  f.peakOverHost = PeakOverHost(pixplace, c, file);
+  file = {};
+  f.gs = PeerTiming(c.runPeers, GsCommand(c), runs);
+  f.xxd = PeerTiming(c.runPeers, XxdCommand(c), runs);
+  return f;
+}
+
+std::string Rate(const EpsFigures& f) {
+  return f.ours.ok ? Fixed(double(f.c.hexBytes) / f.ours.median / 1e9, 2) + " GB/s" : "-";
+}
+
+void PrintRow(const Table& table, const EpsFigures& f) {
+  table.Row({f.c.name, Megabytes(double(f.c.hexBytes)), Seconds(f.ours), Rate(f),
+             Seconds(f.plain), Ratio(f.plain, f.ours), Seconds(f.gs), Ratio(f.gs, f.ours),
+             Seconds(f.xxd), Ratio(f.xxd, f.ours),
+             f.peakOverHost < 0 ? "-" : Megabytes(f.peakOverHost)});
+}
+
+// The bulk kernels alone over the 24-bit image data, rows of three-byte
+// groups as the filter reads them.
+void PrintKernelRates(const EpsCase& c, int runs) {
+  std::vector<uint8_t> file;
+  std::string error;
+  size_t begin = 0;
+  size_t end = 0;
+  uint64_t rowBytes = 3ULL * uint64_t(c.width);
+  if (!ReadFileBytes(c.path, kMaxInputFileSize, &file, &error) ||
+      !FindHexData(file, rowBytes * uint64_t(c.height), &begin, &end))
+    return;
+  std::vector<uint8_t> row(rowBytes);
+  auto rate = [&](const HexKernels& kernels) {
+    Timing t = TimeRuns(runs, [&] {
+      HexCursor cursor{file.data() + begin, file.data() + end};
+      for (int32_t y = 0; y < c.height; ++y)
+        if (!kernels.decodeReversed(&cursor, row.data(), uint32_t(c.width))) return false;
+      return true;
+    });
+    return t.ok ? Fixed(double(end - begin) / t.median / 1e9, 2) + " GB/s" : "-";
+  };
+  printf("\nBulk hex kernels alone on \"%s\": scalar %s, SSSE3 %s.\n", c.name.c_str(),
+         rate(ScalarHexKernels()).c_str(),
+         Ssse3HexKernels() ? rate(*Ssse3HexKernels()).c_str() : "not on this processor");
+}
+
+const EpsFigures* Find(const std::vector<EpsFigures>& all, const std::string& prefix) {
+  for (const EpsFigures& f : all)
+    if (f.c.name.rfind(prefix, 0) == 0) return &f;
+  return nullptr;
+}
+
+void PrintTarget(const std::string& text, bool met) {
+  printf("- %s: %s\n", text.c_str(), met ? "met" : "NOT MET");
+}
+
+void PrintTargets(const std::vector<EpsFigures>& all) {
+  const EpsFigures* lines = Find(all, "24-bit, lines of 72");
+  const EpsFigures* crlf = Find(all, "24-bit, lines of 72, CR LF");
+  const EpsFigures* spaced = Find(all, "24-bit, a space");
+  if (!lines || !lines->ours.ok) return;
+  printf("\nTargets:\n");
+  if (lines->gs.ok)
+    PrintTarget("24-bit, lines of 72: " + Ratio(lines->gs, lines->ours) +
+                    " faster than Ghostscript (at least 7x)",
+                lines->gs.median >= 7 * lines->ours.median);
+  double rate = double(lines->c.hexBytes) / lines->ours.median / 1e9;
+  PrintTarget("24-bit, lines of 72: " + Fixed(rate, 2) + " GB/s of hex text (at least 1.2)",
+              rate >= 1.2);
+  double slowest = 1e9;
+  for (const EpsFigures& f : all)
+    if (f.ours.ok && f.plain.ok) slowest = std::min(slowest, f.plain.median / f.ours.median);
+  PrintTarget("the plain decoder is at least " + Fixed(slowest, 2) +
+                  "x slower on every case (never faster than the filter)",
+              slowest >= 1);
+  for (const EpsFigures* f : {crlf, spaced}) {
+    if (!f || !f->ours.ok) continue;
+    PrintTarget(f->c.name + ": " + Ratio(f->ours, lines->ours) +
+                    " the time of plain lines (at most 3x)",
+                f->ours.median <= 3 * lines->ours.median);
+  }
+  double peak = 0;
+  for (const EpsFigures& f : all) peak = std::max(peak, f.peakOverHost);
+  PrintTarget("import peak over the host's own at most " + Megabytes(peak) + " (a few MB)",
+              peak <= 8e6);
+}
+
+}  // namespace
+
+bool RunEpsBench(const BenchOptions& options) {
+  FilterLibrary pixplace;
+  if (!pixplace.Open(PIXPLACE_PATH)) {
+    fprintf(stderr, "placebench: %s\n", pixplace.Error().c_str());
+    return false;
+  }
+  std::string error;
+  std::vector<EpsCase> cases = WriteEpsCases(options.folder, options.width, options.height, &error);
+  if (cases.empty()) {
+    fprintf(stderr, "placebench: %s\n", error.c_str());
+    return false;
+  }
+  printf("## EPS import, %d x %d, medians of %d runs\n\n", options.width, options.height,
+         options.runs);
+  Table table({"case", "hex text", "pixplace", "rate", "plain decoder", "plain/pixplace", "gs",
+               "gs/pixplace", "xxd -r -p", "xxd/pixplace", "import peak over host"});
+  std::vector<EpsFigures> all;
+  for (const EpsCase& c : cases) {
+    all.push_back(Measure(pixplace, c, options.runs));
+    PrintRow(table, all.back());
+  }
+  PrintKernelRates(cases.front(), options.runs);
+  PrintTargets(all);
+  printf("\nCommands: `%s`; `%s`.\n", CommandText(GsCommand(cases.front())).c_str(),
+         CommandText(XxdCommand(cases.front())).c_str());
+  return true;
+}

@@ -1,0 +1,66 @@
+// placebench: times both filters against peer programs on inputs it makes
+// itself, and prints medians and ratios as Markdown tables.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "bench_options.h"
+#include "eps_bench.h"
+#include "pdf_bench.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: placebench FOLDER [--runs N] [--size WxH] [--eps-only | --pdf-only]\n"
+    "  FOLDER      where the inputs and the peers' outputs are written\n"
+    "  --runs N    timed runs of each case after one to warm up (default 5)\n"
+    "  --size WxH  size of the EPS images (default 6000x4000)\n";
+
+bool ParseOptions(int argc, char** argv, BenchOptions* options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--runs" && i + 1 < argc) {
+      options->runs = atoi(argv[++i]);
+    } else if (arg == "--size" && i + 1 < argc) {
+      if (sscanf(argv[++i], "%dx%d", &options->width, &options->height) != 2) return false;
+    } else if (arg == "--eps-only") {
+      options->pdf = false;
+    } else if (arg == "--pdf-only") {
+      options->eps = false;
+    } else if (arg[0] != '-' && options->folder.empty()) {
+      options->folder = arg;
+    } else {
+      return false;
+    }
+  }
+  return !options->folder.empty() && options->runs > 0 && options->width > 3 &&
+         options->height > 3;
+}
+
+std::string ProcessorName() {
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(cpuinfo, line))
+    if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
+  return "unknown processor";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchOptions options;
+  if (!ParseOptions(argc, argv, &options)) {
+    fputs(kUsage, stderr);
+    return 2;
+  }
+  printf("Machine: %s, %ld processors online; a 32-bit build.\n\n", ProcessorName().c_str(),
+         sysconf(_SC_NPROCESSORS_ONLN));
+  bool ok = true;
+  if (options.eps) ok = RunEpsBench(options) && ok;
+  if (options.pdf) ok = RunPdfBench(options) && ok;
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,197 @@
+#include "pdf_bench.h"
+
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+#include "pdf_inputs.h"
+#include "pdf_runs.h"
+#include "peer_program.h"
+#include "table.h"
+
+namespace {
+
+constexpr int kDpi[] = {72, 300};
+constexpr int kResolutionIndex300 = 3;
+
+struct Page {
+  std::string name;
+  std::string path;
+};
+
+int32_t PixelsAt(double points, int dpi) { return int32_t(points * dpi / 72); }
+
+Timing PeerTiming(const std::vector<std::string>& command, int runs) {
+  if (!HavePeer(command[0])) return {};
+  return TimeRuns(runs, [&] { return RunPeer(command); });
+}
+
+std::vector<std::string> PdftocairoTiff(const Page& page, int dpi, const std::string& folder) {
+  return {"pdftocairo", "-tiff", "-tiffcompression", "none", "-r", std::to_string(dpi), "-f", "1",
+          "-l", "1", "-singlefile", page.path, folder + "/pdftocairo"};
+}
+
+std::vector<std::string> MutoolDraw(const Page& page, int dpi, const std::string& folder) {
+  return {"mutool", "draw", "-q", "-r", std::to_string(dpi), "-o", folder + "/mutool.ppm",
+          page.path, "1"};
+}
+
+std::vector<std::string> PdftocairoEps(const Page& page, const std::string& folder) {
+  return {"pdftocairo", "-eps", "-f", "1", "-l", "1", page.path, folder + "/pdftocairo.eps"};
+}
+
+// The preview raster against the engine drawing the same page at the same
+// size, and against the peers drawing it at the same resolution.
+void MeasureRasters(PagePlacer* placer, const std::vector<Page>& pages, const BenchOptions& o,
+                    std::vector<std::string>* targets) {
+  printf("\n### Preview raster, medians of %d runs\n\n", o.runs);
+  Table table({"page", "dpi", "pixels", "pageplace preview", "bare poppler + cairo",
+               "pageplace/bare", "pdftocairo -tiff", "mutool draw"});
+  for (const Page& page : pages) {
+    for (int dpi : kDpi) {
+      int32_t w = PixelsAt(kA4Width, dpi);
+      int32_t h = PixelsAt(kA4Height, dpi);
+      Timing ours = TimeRuns(o.runs, [&] { return placer->Preview(page.path, w, h); });
+      Timing bare = TimeRuns(o.runs, [&] { return BareRender(page.path, 0, w, h); });
+      Timing cairo = PeerTiming(PdftocairoTiff(page, dpi, o.folder), o.runs);
+      Timing mutool = PeerTiming(MutoolDraw(page, dpi, o.folder), o.runs);
+      table.Row({page.name, std::to_string(dpi), std::to_string(w) + " x " + std::to_string(h),
+                 Seconds(ours), Seconds(bare), Ratio(ours, bare), Seconds(cairo),
+                 Seconds(mutool)});
+      if (ours.ok && bare.ok) {
+        bool met = ours.median <= 1.15 * bare.median;
+        targets->push_back(page.name + " at " + std::to_string(dpi) + " dpi: preview " +
+                           Ratio(ours, bare) + " of the bare render (at most 1.15x): " +
+                           (met ? "met" : "NOT MET"));
+      }
+    }
+  }
+}
+
+std::vector<std::string> PdftocairoEpsAt300(const Page& page, const std::string& folder) {
+  return {"pdftocairo", "-eps", "-r", "300", "-f",  "1", "-l", "1", page.path,
+          folder + "/pdftocairo_300.eps"};
+}
+
+struct EpsTiming {
+  Timing time;
+  size_t bytes = 0;
+};
+
+EpsTiming PeerEps(const std::vector<std::string>& command, int runs) {
+  EpsTiming peer{PeerTiming(command, runs), 0};
+  if (peer.time.ok) peer.bytes = FileSize(command.back());
+  return peer;
+}
+
+// Time and size of ours against another's, and whether they are within
+// the limits.
+std::string Against(const Timing& ours, size_t ourBytes, const EpsTiming& other) {
+  if (!ours.ok || !other.time.ok || !other.bytes) return "-";
+  return Ratio(ours, other.time) + ", " + Fixed(double(ourBytes) / double(other.bytes), 2) + "x";
+}
+
+// The whole placement at 72 dpi (the preview raster, then the page as EPS);
+// the EPS part is the placement less the preview. Against pdftocairo -eps as
+// it comes, which draws what PostScript cannot show (transparency) at 150
+// dpi, with -r 300, the resolution of cairo's own default that the PDF
+// library keeps, and against the same engine called bare in this process.
+void MeasureEps(PagePlacer* placer, const std::vector<Page>& pages, const BenchOptions& o,
+                std::vector<std::string>* targets) {
+  printf("\n### Placement with EPS output at 72 dpi, medians of %d runs\n\n", o.runs);
+  printf("Each comparison gives time, size of pageplace's EPS against the other's.\n\n");
+  Table table({"page", "pageplace import", "of it preview", "of it EPS", "EPS size",
+               "pdftocairo -eps", "vs it", "pdftocairo -eps -r 300", "vs it",
+               "bare poppler + cairo EPS", "vs it"});
+  for (const Page& page : pages) {
+    size_t epsBytes = 0;
+    int32_t w = PixelsAt(kA4Width, 72);
+    int32_t h = PixelsAt(kA4Height, 72);
+    Timing place = TimeRuns(o.runs, [&] { return placer->Place(page.path, &epsBytes); });
+    Timing preview = TimeRuns(o.runs, [&] { return placer->Preview(page.path, w, h); });
+    Timing eps = {place.ok && preview.ok, place.median - preview.median};
+    EpsTiming peer = PeerEps(PdftocairoEps(page, o.folder), o.runs);
+    EpsTiming peer300 = PeerEps(PdftocairoEpsAt300(page, o.folder), o.runs);
+    std::string barePath = o.folder + "/bare.eps";
+    EpsTiming bare{TimeRuns(o.runs, [&] { return BareEps(page.path, barePath); }), 0};
+    bare.bytes = bare.time.ok ? FileSize(barePath) : 0;
+    table.Row({page.name, Seconds(place), Seconds(preview), Seconds(eps),
+               Megabytes(double(epsBytes)), Seconds(peer.time), Against(eps, epsBytes, peer),
+               Seconds(peer300.time), Against(eps, epsBytes, peer300), Seconds(bare.time),
+               Against(eps, epsBytes, bare)});
+    if (eps.ok && peer.time.ok && peer.bytes) {
+      double sizeRatio = double(epsBytes) / double(peer.bytes);
+      bool met = eps.median <= 1.2 * peer.time.median && sizeRatio <= 1.1;
+      targets->push_back(page.name + ": EPS " + Ratio(eps, peer.time) +
+                         " the time (at most 1.2x) and " + Fixed(sizeRatio, 2) +
+                         "x the size (at most 1.1x) of pdftocairo -eps: " +
+                         (met ? "met" : "NOT MET"));
+    }
+  }
+}
+
+// The host's whole flow at 300 dpi: the dialog's choice, then the import.
+void MeasurePlacementAt300(PagePlacer* placer, const std::vector<Page>& pages,
+                           const BenchOptions& o) {
+  printf("\n### Placement at 300 dpi (preview raster and EPS), medians of %d runs\n\n", o.runs);
+  Table table({"page", "pageplace import", "EPS size"});
+  for (const Page& page : pages) {
+    size_t epsBytes = 0;
+    Timing place = {};
+    if (placer->ChooseResolution(page.path, kResolutionIndex300))
+      place = TimeRuns(o.runs, [&] { return placer->Place(page.path, &epsBytes); });
+    table.Row({page.name, Seconds(place), Megabytes(double(epsBytes))});
+  }
+}
+
+void MeasureStrip(PagePlacer* placer, const std::string& path, const BenchOptions& o) {
+  printf("\n### Page list of the import dialog, %d pages paged through, medians of %d runs\n\n",
+         kStripPages, o.runs);
+  StripBrowse browse;
+  Timing dialog = TimeRuns(o.runs, [&] { return placer->BrowseStrip(path, &browse); });
+  Timing bare = TimeRuns(o.runs, [&] {
+    return BareRenderAll(path, browse.cellWidth, browse.cellHeight);
+  });
+  Timing perDraw = {dialog.ok, dialog.median / (browse.draws ? browse.draws : 1)};
+  Timing barePerPage = {bare.ok, bare.median / kStripPages};
+  Table table({"cell", "dialog run", "page draws", "per draw", "bare per page", "per draw/bare"});
+  table.Row({std::to_string(browse.cellWidth) + " x " + std::to_string(browse.cellHeight),
+             Seconds(dialog), std::to_string(browse.draws), Seconds(perDraw),
+             Seconds(barePerPage), Ratio(perDraw, barePerPage)});
+}
+
+}  // namespace
+
+bool RunPdfBench(const BenchOptions& options) {
+  std::vector<Page> pages = {{"text and vector art", options.folder + "/text_art.pdf"},
+                             {"text and translucent art", options.folder + "/translucent.pdf"},
+                             {"large photo", options.folder + "/photo.pdf"}};
+  std::string strip = options.folder + "/pages_20.pdf";
+  if (!WriteTextAndArtPdf(pages[0].path, 1, false) ||
+      !WriteTextAndArtPdf(pages[1].path, 1, true) || !WritePhotoPdf(pages[2].path) ||
+      !WriteTextAndArtPdf(strip, kStripPages, false)) {
+    fprintf(stderr, "placebench: cannot write the PDF inputs into %s\n", options.folder.c_str());
+    return false;
+  }
+  PagePlacer placer;
+  std::string error;
+  if (!placer.Open(&error)) {
+    fprintf(stderr, "placebench: %s\n", error.c_str());
+    return false;
+  }
+  printf("\n## PDF placement, A4 pages\n");
+  std::vector<std::string> targets;
+  MeasureRasters(&placer, pages, options, &targets);
+  MeasureEps(&placer, pages, options, &targets);
+  MeasurePlacementAt300(&placer, pages, options);
+  MeasureStrip(&placer, strip, options);
+  printf("\nTargets:\n");
+  for (const std::string& target : targets) printf("- %s\n", target.c_str());
+  printf("\nCommands: `%s`; `%s`; `%s`; `%s`.\n",
+         CommandText(PdftocairoTiff(pages[0], 300, options.folder)).c_str(),
+         CommandText(MutoolDraw(pages[0], 300, options.folder)).c_str(),
+         CommandText(PdftocairoEps(pages[0], options.folder)).c_str(),
+         CommandText(PdftocairoEpsAt300(pages[0], options.folder)).c_str());
+  return true;
+}

@@ -1,0 +1,14 @@
+// The PDF inputs of the benchmark, drawn with cairo: A4 pages of text and
+// vector art, opaque or translucent (which PostScript can only show as an
+// image), an A4 page filled by a large photograph-like image, and a
+// document of twenty pages for the page list.
+#pragma once
+
+#include <string>
+
+constexpr double kA4Width = 595;   // points
+constexpr double kA4Height = 842;  // points
+constexpr int kStripPages = 20;
+
+bool WriteTextAndArtPdf(const std::string& path, int pages, bool translucent);
+bool WritePhotoPdf(const std::string& path);
