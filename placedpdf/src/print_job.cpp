@@ -148,11 +148,16 @@ int32_t PrepareFonts(PrintJob* job) {
   }
 }
 
+constexpr double kFallbackDpi = 150;
+
 int32_t RenderPages(PrintJob* job) {
   const PageShape& first = job->pages.front().shape;
   cairo_surface_t* surface = cairo_ps_surface_create_for_stream(
       CollectPostScript, job, ShownWidth(first), ShownHeight(first));
   if (job->pages.size() == 1) cairo_ps_surface_set_eps(surface, TRUE);
+  // What PostScript cannot show (translucency) becomes an image at this
+  // resolution: enough for print proofs, and a quarter of the bytes of 300.
+  cairo_surface_set_fallback_resolution(surface, kFallbackDpi, kFallbackDpi);
   int32_t error = RenderAll(job, surface);
   cairo_surface_finish(surface);
   if (!error) error = ErrorOfCairo(cairo_surface_status(surface));

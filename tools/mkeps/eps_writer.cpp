@@ -67,7 +67,8 @@ void WriteHex(PostScriptText* ps, const std::vector<uint8_t>& bytes, const EpsOp
 
 void WriteHeaderComments(PostScriptText* ps, const EpsImage& image, const EpsOptions& options) {
   std::array<int32_t, 4> box = options.boundingBox.value_or(DefaultBoundingBox(image, options));
-  ps->Line("%!PS-3.0 EPSF-3.0");
+  // The conforming EPS header line by which PostScript readers know the file.
+  ps->Line("%!PS-Adobe-3.0 EPSF-3.0");
   ps->Line("%%Creator: Tavix QUARNEL " + std::to_string(options.creatorVersion) + ".0");
   ps->Line("%%Title: (image)");
   ps->Line("%%BoundingBox: " + Join(box));
