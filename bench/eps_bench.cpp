@@ -22,9 +22,8 @@ struct EpsFigures {
   double peakOverHost = -1;  // bytes; negative when the kernel does not tell
 };
 
-// The page is given the bounding box's size: Ghostscript does not take the
-// image editor's first line for an EPS header, so -dEPSCrop alone would draw
-// on its default page.
+// The page is also given the bounding box's size, so that Ghostscript draws
+// the image at its own size whatever it makes of the header.
 std::vector<std::string> GsCommand(const EpsCase& c) {
   return {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=ppmraw", "-r300",
           "-dDEVICEWIDTHPOINTS=" + std::to_string(c.box[2] - c.box[0]),

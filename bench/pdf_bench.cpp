@@ -94,9 +94,9 @@ std::string Against(const Timing& ours, size_t ourBytes, const EpsTiming& other)
 
 // The whole placement at 72 dpi (the preview raster, then the page as EPS);
 // the EPS part is the placement less the preview. Against pdftocairo -eps as
-// it comes, which draws what PostScript cannot show (transparency) at 150
-// dpi, with -r 300, the resolution of cairo's own default that the PDF
-// library keeps, and against the same engine called bare in this process.
+// it comes, which like the PDF library draws what PostScript cannot show
+// (transparency) at 150 dpi; with -r 300, a finer peer; and against the same
+// engine called bare in this process at 150 dpi.
 void MeasureEps(PagePlacer* placer, const std::vector<Page>& pages, const BenchOptions& o,
                 std::vector<std::string>* targets) {
   printf("\n### Placement with EPS output at 72 dpi, medians of %d runs\n\n", o.runs);

@@ -194,6 +194,7 @@ bool BareEps(const std::string& path, const std::string& outPath) {
     poppler_page_get_size(page, &width, &height);
     cairo_surface_t* surface = cairo_ps_surface_create(outPath.c_str(), width, height);
     cairo_ps_surface_set_eps(surface, TRUE);
+    cairo_surface_set_fallback_resolution(surface, 150, 150);
     cairo_t* cr = cairo_create(surface);
     poppler_page_render_for_printing(page, cr);
     cairo_show_page(cr);
