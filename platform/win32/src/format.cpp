@@ -21,27 +21,27 @@ struct Output {
   }
 };
 
-struct Spec {
+struct FieldFormat {
   bool left;
   bool zero;
   int width;
 };
 
 // Writes body, padded to the width; zero padding goes after a minus sign.
-void PutField(Output* out, const Spec& spec, const char* body, int length) {
-  int pad = spec.width > length ? spec.width - length : 0;
-  if (spec.left) {
+void PutField(Output* out, const FieldFormat& field, const char* body, int length) {
+  int pad = field.width > length ? field.width - length : 0;
+  if (field.left) {
     for (int i = 0; i < length; ++i) out->Put(body[i]);
     out->Repeat(' ', pad);
     return;
   }
-  if (spec.zero && length > 0 && body[0] == '-') {
+  if (field.zero && length > 0 && body[0] == '-') {
     out->Put('-');
     ++body;
     --length;
     out->Repeat('0', pad);
   } else {
-    out->Repeat(spec.zero ? '0' : ' ', pad);
+    out->Repeat(field.zero ? '0' : ' ', pad);
   }
   for (int i = 0; i < length; ++i) out->Put(body[i]);
 }
@@ -65,45 +65,45 @@ int FormatSigned(char* digits, int32_t value) {
   return 1 + FormatUnsigned(digits + 1, 0u - (uint32_t)value, 10, false);
 }
 
-const char* ParseSpec(const char* p, Spec* spec) {
-  *spec = Spec{false, false, 0};
+const char* ParseFieldFormat(const char* p, FieldFormat* field) {
+  *field = FieldFormat{false, false, 0};
   for (;; ++p) {
-    if (*p == '-') spec->left = true;
-    else if (*p == '0') spec->zero = true;
+    if (*p == '-') field->left = true;
+    else if (*p == '0') field->zero = true;
     else break;
   }
   for (; *p >= '0' && *p <= '9'; ++p)
-    if (spec->width < WSPRINTF_LIMIT) spec->width = spec->width * 10 + (*p - '0');
+    if (field->width < WSPRINTF_LIMIT) field->width = field->width * 10 + (*p - '0');
   if (*p == 'l') ++p;
   return p;
 }
 
 // Formats one conversion; returns false for a conversion it does not know.
-bool PutConversion(Output* out, char conversion, const Spec& spec, va_list* args) {
+bool PutConversion(Output* out, char conversion, const FieldFormat& field, va_list* args) {
   char digits[12];
   switch (conversion) {
     case 'd':
     case 'i':
-      PutField(out, spec, digits, FormatSigned(digits, va_arg(*args, int32_t)));
+      PutField(out, field, digits, FormatSigned(digits, va_arg(*args, int32_t)));
       return true;
     case 'u':
-      PutField(out, spec, digits, FormatUnsigned(digits, va_arg(*args, uint32_t), 10, false));
+      PutField(out, field, digits, FormatUnsigned(digits, va_arg(*args, uint32_t), 10, false));
       return true;
     case 'x':
     case 'X':
-      PutField(out, spec, digits,
+      PutField(out, field, digits,
                FormatUnsigned(digits, va_arg(*args, uint32_t), 16, conversion == 'X'));
       return true;
     case 'c': {
       char c = (char)va_arg(*args, int);
-      PutField(out, Spec{spec.left, false, spec.width}, &c, 1);
+      PutField(out, FieldFormat{field.left, false, field.width}, &c, 1);
       return true;
     }
     case 's': {
       const char* s = va_arg(*args, const char*);
       if (!s) s = "(null)";
       size_t length = strnlen(s, WSPRINTF_LIMIT);
-      PutField(out, Spec{spec.left, false, spec.width}, s, (int)length);
+      PutField(out, FieldFormat{field.left, false, field.width}, s, (int)length);
       return true;
     }
     default:
@@ -123,10 +123,10 @@ int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list args) {
       out.Put(*p);
       continue;
     }
-    Spec spec;
-    p = ParseSpec(p + 1, &spec);
+    FieldFormat field;
+    p = ParseFieldFormat(p + 1, &field);
     if (!*p) break;
-    if (!PutConversion(&out, *p, spec, &rest)) out.Put(*p);
+    if (!PutConversion(&out, *p, field, &rest)) out.Put(*p);
   }
   va_end(rest);
   buffer[out.length] = '\0';
