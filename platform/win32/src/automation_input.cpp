@@ -34,6 +34,15 @@ bool MiddleOfVisibleItem(HWND list, int index, POINT* point) {
   return true;
 }
 
+// Moves to (x, y) and presses and releases one button there.
+bool PressAt(HWND handle, int x, int y, UINT down, UINT up, WPARAM button) {
+  if (!Reachable(handle)) return false;
+  PostMouse(handle, WM_MOUSEMOVE, x, y, 0);
+  PostMouse(handle, down, x, y, button);
+  PostMouse(handle, up, x, y, 0);
+  return true;
+}
+
 void PostKey(HWND handle, UINT key) {
   PostMessageA(handle, WM_KEYDOWN, key, 1);
   PostMessageA(handle, WM_KEYUP, key, (LPARAM)0xC0000001u);
@@ -52,11 +61,7 @@ BOOL Win32MoveMouse(HWND window, int x, int y) {
 }
 
 BOOL Win32ClickAt(HWND window, int x, int y) {
-  if (!Reachable(window)) return FALSE;
-  PostMouse(window, WM_MOUSEMOVE, x, y, 0);
-  PostMouse(window, WM_LBUTTONDOWN, x, y, MK_LBUTTON);
-  PostMouse(window, WM_LBUTTONUP, x, y, 0);
-  return TRUE;
+  return PressAt(window, x, y, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
 }
 
 BOOL Win32DoubleClickAt(HWND window, int x, int y) {
@@ -68,11 +73,7 @@ BOOL Win32DoubleClickAt(HWND window, int x, int y) {
 }
 
 BOOL Win32RightClickAt(HWND window, int x, int y) {
-  if (!Reachable(window)) return FALSE;
-  PostMouse(window, WM_MOUSEMOVE, x, y, 0);
-  PostMouse(window, WM_RBUTTONDOWN, x, y, MK_RBUTTON);
-  PostMouse(window, WM_RBUTTONUP, x, y, 0);
-  return TRUE;
+  return PressAt(window, x, y, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
 }
 
 BOOL Win32Click(HWND window) {
