@@ -207,6 +207,11 @@ struct TipCase {
   const char* tip;
 };
 
+void PrintTo(const TipCase& c, std::ostream* os) {
+  *os << c.cells << " cells, scrolled " << c.scroll << ", column " << c.column << ", tip "
+      << (c.tip ? c.tip : "none");
+}
+
 class StripTips : public StripTest, public ::testing::WithParamInterface<TipCase> {};
 
 TEST_P(StripTips, NameTheCellTheColumnShows) {
@@ -240,6 +245,10 @@ struct HelpCase {
   int id;
   DWORD helpId;
 };
+
+void PrintTo(const HelpCase& c, std::ostream* os) {
+  *os << "control " << c.id << ", help id " << c.helpId;
+}
 
 class StripHelp : public StripTest, public ::testing::WithParamInterface<HelpCase> {};
 

@@ -222,6 +222,10 @@ struct HelpCase {
   DWORD helpId;
 };
 
+void PrintTo(const HelpCase& c, std::ostream* os) {
+  *os << "control " << c.id << ", help id " << c.helpId;
+}
+
 class HelpKeys : public UiTest, public ::testing::WithParamInterface<HelpCase> {};
 
 TEST_P(HelpKeys, F1SendsTheControlsHelpInfoToTheDialog) {

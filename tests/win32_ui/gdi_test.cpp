@@ -70,6 +70,10 @@ struct LineCase {
   const char* picture;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << c.name << " (" << c.from.x << "," << c.from.y << ")-(" << c.to.x << "," << c.to.y << ")";
+}
+
 class Lines : public MemorySurface, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(Lines, PaintUpToButNotIncludingTheEndPoint) {

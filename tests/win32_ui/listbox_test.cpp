@@ -291,6 +291,11 @@ struct TipCase {
   const char* tip;  // null: none shows
 };
 
+void PrintTo(const TipCase& c, std::ostream* os) {
+  *os << c.items << " items, scrolled " << c.scroll << ", column " << c.column << ", tip "
+      << (c.tip ? c.tip : "none");
+}
+
 class StripTips : public StripTest, public ::testing::WithParamInterface<TipCase> {};
 
 TEST_P(StripTips, NameTheItemUnderTheMouse) {
