@@ -61,11 +61,7 @@ void CPEPSFilter::SetPathPoint(int32_t* points, int32_t index, float x, float y)
 // three points among the announced ones, drops the whole path.
 uint8_t* CPEPSFilter::ReadClipPath(uint32_t* pathSize) {
   *pathSize = 0;
-  if (!FindText("SetClippingRegion")) return nullptr;
-  char line[kLineBufferSize];
-  ReadLine(line, sizeof line);
-  int32_t count = 0;
-  CLineScanner(line).SkipWord().Int(&count);
+  int32_t count = ReadMarkedCount("SetClippingRegion");
   if (count <= 0) return nullptr;
   // Every operator line holds at least one character and a line end, and adds
   // at most three points: fewer bytes than half the points cannot hold them.
@@ -74,6 +70,7 @@ uint8_t* CPEPSFilter::ReadClipPath(uint32_t* pathSize) {
   int32_t* points = static_cast<int32_t*>(malloc(8 * size_t(count)));
   uint8_t* types = static_cast<uint8_t*>(malloc(size_t(count)));
   bool complete = points && types;
+  char line[kLineBufferSize];
   for (int i = 0; i < 3; ++i) ReadLine(line, sizeof line);
   int32_t start = -1;
   for (int32_t i = 0; complete && i < count;) {

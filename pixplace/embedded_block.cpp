@@ -3,15 +3,10 @@
 #include <stdlib.h>
 
 #include "eps_filter.h"
-#include "line_scanner.h"
 
 uint8_t* CPEPSFilter::ReadEmbeddedBlock(uint32_t* blockSize) {
   *blockSize = 0;
-  if (!FindText("QuarnelBegin")) return nullptr;
-  char line[kLineBufferSize];
-  ReadLine(line, sizeof line);
-  int32_t size = 0;
-  CLineScanner(line).SkipWord().Int(&size);
+  int32_t size = ReadMarkedCount("QuarnelBegin");
   if (size <= 0) return nullptr;
   // Each byte takes two hex digits: a block longer than half of what is left
   // would run out of data, and is left out without being allocated.

@@ -5,6 +5,7 @@
 
 #include "filter_api/filter_record.h"
 #include "image_info.h"
+#include "line_scanner.h"
 #include "module_values.h"
 #include "rounding.h"
 #include "windows.h"
@@ -82,6 +83,15 @@ void CPEPSFilter::SetCrop() {
 
 uint64_t CPEPSFilter::StoredRowBytes() const {
   return WholeBytes(int64_t{imageWidth} * depth);
+}
+
+int32_t CPEPSFilter::ReadMarkedCount(const char* marker) {
+  if (!FindText(marker)) return 0;
+  char line[kLineBufferSize];
+  ReadLine(line, sizeof line);
+  int32_t count = 0;
+  CLineScanner(line).SkipWord().Int(&count);
+  return count;
 }
 
 // Counts characters instead of decoding them: every byte but a line end

@@ -49,6 +49,9 @@ class CPEPSFilter : public CPEPSStream {
   int CheckGeometry();
   void SetCrop();
   uint64_t StoredRowBytes() const;
+  // Finds marker and reads the number behind the first word of its line:
+  // 0 when the marker or the number is missing.
+  int32_t ReadMarkedCount(const char* marker);
   bool ReadPlanarRow(uint8_t* buffer, uint32_t count, uint32_t column);
   bool ReadBitRow(uint8_t* buffer, uint32_t count, uint32_t shift, uint64_t* bytesRead);
   bool ReadRgbRow(uint8_t* buffer, uint32_t count, uint64_t* bytesRead);
