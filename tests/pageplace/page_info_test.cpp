@@ -30,6 +30,13 @@ class LibraryPage : public ::testing::Test {
     return path;
   }
 
+  // A one-page PDF that opens with the user password "secret".
+  std::string MakeLockedPdf() {
+    std::string locked = scratch_.Path("locked.pdf");
+    QpdfEncrypt(MakePdf("plain.pdf", {}), locked, "secret", "owner", true);
+    return locked;
+  }
+
   // Opens page pageIndex of path inside a frame; false with the error code.
   bool Open(const std::string& path, int32_t pageIndex, OpenedPage* opened) {
     int32_t error = 0;
@@ -128,9 +135,7 @@ TEST_F(LibraryPage, PrintsTheChosenPage) {
 // The password remembered by the password dialog opens the document for the
 // info and import commands until CmdRelease forgets it.
 TEST_F(LibraryPage, RememberedPasswordServesUntilRelease) {
-  std::string pdf = MakePdf("plain.pdf", {});
-  std::string locked = scratch_.Path("locked.pdf");
-  QpdfEncrypt(pdf, locked, "secret", "owner", true);
+  std::string locked = MakeLockedPdf();
   Host host;
   std::unique_ptr<FilterRecord> record = host.NewRecord();
   record->filePath = locked.data();
@@ -164,9 +169,7 @@ TEST_F(LibraryPage, RememberedPasswordServesUntilRelease) {
 }
 
 TEST_F(LibraryPage, WrongRememberedPasswordOpensNothing) {
-  std::string pdf = MakePdf("plain.pdf", {});
-  std::string locked = scratch_.Path("locked.pdf");
-  QpdfEncrypt(pdf, locked, "secret", "owner", true);
+  std::string locked = MakeLockedPdf();
   Host host;
   std::unique_ptr<FilterRecord> record = host.NewRecord();
   record->filePath = locked.data();
