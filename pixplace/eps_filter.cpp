@@ -81,8 +81,14 @@ void CPEPSFilter::SetCrop() {
   rowBytes = static_cast<uint32_t>(WholeBytes(int64_t{outWidth} * depth));
 }
 
-uint64_t CPEPSFilter::StoredRowBytes() const {
-  return WholeBytes(int64_t{imageWidth} * depth);
+uint32_t CPEPSFilter::StoredRowBytes() const {
+  return static_cast<uint32_t>(WholeBytes(int64_t{imageWidth} * depth));
+}
+
+bool CPEPSFilter::Planar() const { return g_planarImage && depth == 32; }
+
+bool CPEPSFilter::DataHoldsRow() const {
+  return uint64_t{StoredRowBytes()} * 2 <= RemainingBytes();
 }
 
 int32_t CPEPSFilter::ReadMarkedCount(const char* marker) {
@@ -108,9 +114,7 @@ int CPEPSFilter::Transfer() {
     record->status = StatusNotRecognized;
     return 0;
   }
-  // Each stored byte takes two digits: a row longer than half of what is
-  // left cannot be read whole, so it is not allocated either.
-  if (StoredRowBytes() > RemainingBytes() / 2) return 0;
+  if (!DataHoldsRow()) return 0;
   uint8_t* buffer = static_cast<uint8_t*>(malloc(rowBytes ? rowBytes : 1));
   if (!buffer) {
     record->status = StatusNoMemory;

@@ -44,11 +44,19 @@ class CPEPSFilter : public CPEPSStream {
 
   // Reads pixels bytes of one plane into every fourth byte of out.
   bool ReadPlane(uint8_t* out, uint32_t pixels);
+  // Bytes of one whole stored row; Prepare refuses rows wider than 32 bits
+  // can count.
+  uint32_t StoredRowBytes() const;
+  // Only 32-bit images use the four-plane layout; any other depth marked as
+  // planar is read as interleaved bytes.
+  bool Planar() const;
+  // A stored row takes two hex digits per byte, so data shorter than that
+  // cannot hold it; nothing is allocated for such a row.
+  bool DataHoldsRow() const;
 
  private:
   int CheckGeometry();
   void SetCrop();
-  uint64_t StoredRowBytes() const;
   // Finds marker and reads the number behind the first word of its line:
   // 0 when the marker or the number is missing.
   int32_t ReadMarkedCount(const char* marker);

@@ -4,29 +4,12 @@
 #include <string.h>
 
 #include "filter_api/filter_record.h"
-#include "module_values.h"
-#include "rounding.h"
 #include "windows.h"
 
 // Whole pixels of up to four bytes, or single bits. Depths of 2 or 4 bits
 // and wider pixels are refused rather than scaled.
 bool CPEPSResample::DepthSupported() const {
   return depth == 1 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
-}
-
-// Only 32-bit images use the four-plane layout; any other depth marked as
-// planar is read as interleaved bytes, as the basic reader does.
-bool CPEPSResample::Planar() const { return g_planarImage && depth == 32; }
-
-// Prepare refuses rows wider than 32 bits can count.
-uint32_t CPEPSResample::StoredRowBytes() const {
-  return static_cast<uint32_t>(WholeBytes(int64_t{imageWidth} * depth));
-}
-
-// A stored row takes two hex digits per byte, so data shorter than that
-// cannot hold it; nothing is allocated for such a row.
-bool CPEPSResample::DataHoldsRow() const {
-  return uint64_t{StoredRowBytes()} * 2 <= RemainingBytes();
 }
 
 int CPEPSResample::Transfer() {

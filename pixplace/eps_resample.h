@@ -19,9 +19,6 @@ class CPEPSResample : public CPEPSFilter {
 
  private:
   bool DepthSupported() const;
-  bool Planar() const;
-  uint32_t StoredRowBytes() const;
-  bool DataHoldsRow() const;
   bool ReadStoredRow(uint8_t* stored);
   bool ScaleBits(uint8_t* buffer, uint32_t count, const uint8_t* stored);
   bool ScalePixels(uint8_t* buffer, uint32_t count, const uint8_t* stored);

@@ -2,7 +2,6 @@
 #include <string.h>
 
 #include "eps_filter.h"
-#include "module_values.h"
 #include "rounding.h"
 
 namespace {
@@ -68,7 +67,7 @@ bool CPEPSFilter::ReadRgbRow(uint8_t* buffer, uint32_t count, uint64_t* bytesRea
 }
 
 int CPEPSFilter::ReadRow(uint8_t* buffer, uint32_t count, uint32_t bitOffset) {
-  if (g_planarImage && depth == 32) return ReadPlanarRow(buffer, count, bitOffset / 32);
+  if (Planar()) return ReadPlanarRow(buffer, count, bitOffset / 32);
   uint64_t bytesRead = bitOffset / 8;
   if (!SkipHexBytes(bytesRead)) return 0;
   bool read;
