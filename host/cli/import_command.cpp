@@ -2,30 +2,13 @@
 #include "command.h"
 #include "eps_import_outputs.h"
 #include "filter_session.h"
-#include "host/rgb_image.h"
 #include "import_options.h"
 #include "import_progress.h"
 #include "preview_picture.h"
 #include "report.h"
+#include "session_steps.h"
 
 namespace {
-
-bool RunCommand(FilterSession& session, uint32_t command, const char* name) {
-  int result = session.Run(command);
-  PrintCommandResult(stdout, name, result, session.Record());
-  return result != 0;
-}
-
-bool SaveImage(const CallbackRecorder& callbacks, const std::string& path) {
-  RgbImage rgb;
-  std::string error;
-  if (!ToRgb(callbacks.Image(), &rgb, &error) || !WritePng(path, rgb, &error)) {
-    fprintf(stderr, "filterhost import: %s\n", error.c_str());
-    return false;
-  }
-  printf("wrote %s: %d x %d\n", path.c_str(), rgb.width, rgb.height);
-  return true;
-}
 
 int RunImport(int argc, char** argv) {
   ImportOptions options;
@@ -45,13 +28,13 @@ int RunImport(int argc, char** argv) {
   }
   printf("filter: %s\n", session.FilterPath().c_str());
   session.Record().flags = EpsImportFlags(options.eps);
-  if (!RunCommand(session, CmdGetInfo, "CmdGetInfo")) return kExitFailed;
+  if (!RunAndReport(session, CmdGetInfo, "CmdGetInfo")) return kExitFailed;
   PrintInfoAnswer(stdout, session.Record());
   if (options.eps.hasFrame) session.Record().frameRect = options.eps.frame;
   bool imported;
   {
     ImportProgress progress(&session.Record(), stderr, ImportProgress::ForStderr());
-    imported = RunCommand(session, CmdImport, "CmdImport");
+    imported = RunAndReport(session, CmdImport, "CmdImport");
   }
   const CallbackRecorder& callbacks = session.GetHost().Callbacks();
   PrintDelivery(stdout, callbacks);
@@ -61,7 +44,7 @@ int RunImport(int argc, char** argv) {
   const PictureStore& pictures = session.GetHost().Pictures();
   if (options.eps.preview && pictures.Find(session.Record().importResult))
     return SavePreviewPicture(pictures, session.Record(), options.output) ? kExitOk : kExitFailed;
-  if (!SaveImage(callbacks, options.output)) return kExitFailed;
+  if (!SaveDeliveredPng(callbacks, options.output, "filterhost import")) return kExitFailed;
   return WriteEpsImportOutputs(options.eps, session.Record(), callbacks.Image(), options.output)
              ? kExitOk
              : kExitFailed;

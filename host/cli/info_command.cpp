@@ -2,6 +2,7 @@
 #include "command.h"
 #include "filter_session.h"
 #include "report.h"
+#include "session_steps.h"
 
 namespace {
 
@@ -42,10 +43,9 @@ int RunInfo(int argc, char** argv) {
     return kExitFailed;
   }
   printf("filter: %s\n", session.FilterPath().c_str());
-  int result = session.Run(CmdGetInfo);
-  PrintCommandResult(stdout, "CmdGetInfo", result, session.Record());
-  if (result) PrintInfoAnswer(stdout, session.Record());
-  return result ? kExitOk : kExitFailed;
+  if (!RunAndReport(session, CmdGetInfo, "CmdGetInfo")) return kExitFailed;
+  PrintInfoAnswer(stdout, session.Record());
+  return kExitOk;
 }
 
 }  // namespace

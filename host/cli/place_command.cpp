@@ -11,9 +11,9 @@
 
 #include "command.h"
 #include "filter_session.h"
-#include "host/rgb_image.h"
 #include "place_dialog.h"
 #include "report.h"
+#include "session_steps.h"
 #include "win32_automation.h"
 
 namespace {
@@ -131,12 +131,6 @@ bool ParsePlaceOptions(int argc, char** argv, PlaceOptions* options, std::string
   return !options->folder.empty();
 }
 
-bool RunCommand(FilterSession& session, uint32_t command, const char* name) {
-  int result = session.Run(command);
-  PrintCommandResult(stdout, name, result, session.Record());
-  return result != 0;
-}
-
 void PrintMessageBoxes(FILE* out) {
   char text[512], caption[128];
   UINT type;
@@ -148,7 +142,7 @@ void PrintMessageBoxes(FILE* out) {
 bool ChooseWithoutDialog(FilterSession& session) {
   FilterRecord& record = session.Record();
   record.flags |= FlagNoDialog;
-  bool chosen = RunCommand(session, CmdOptions, "CmdOptions");
+  bool chosen = RunAndReport(session, CmdOptions, "CmdOptions");
   record.flags &= ~static_cast<uint32_t>(FlagNoDialog);
   return chosen;
 }
@@ -157,7 +151,7 @@ bool ChooseInDialog(FilterSession& session, const PlaceOptions& options) {
   PasswordSource password(options.password, options.common.input);
   PlaceDialogDriver driver(options.answers, &password);
   driver.Arm();
-  bool chosen = RunCommand(session, CmdOptions, "CmdOptions");
+  bool chosen = RunAndReport(session, CmdOptions, "CmdOptions");
   for (const std::string& note : driver.Notes()) printf("%s\n", note.c_str());
   PrintMessageBoxes(stdout);
   if (!driver.Error().empty()) fprintf(stderr, "filterhost place: %s\n", driver.Error().c_str());
@@ -166,17 +160,6 @@ bool ChooseInDialog(FilterSession& session, const PlaceOptions& options) {
 
 bool ChooseOptions(FilterSession& session, const PlaceOptions& options) {
   return options.noDialog ? ChooseWithoutDialog(session) : ChooseInDialog(session, options);
-}
-
-bool SavePreview(const CallbackRecorder& callbacks, const std::string& path) {
-  RgbImage rgb;
-  std::string error;
-  if (!ToRgb(callbacks.Image(), &rgb, &error) || !WritePng(path, rgb, &error)) {
-    fprintf(stderr, "filterhost place: %s\n", error.c_str());
-    return false;
-  }
-  printf("wrote %s: %d x %d\n", path.c_str(), rgb.width, rgb.height);
-  return true;
 }
 
 bool SaveEps(const TempFileStore& files, const std::string& path) {
@@ -201,15 +184,15 @@ void PrintServices(const ServiceLog& log) {
 
 bool Place(FilterSession& session, const PlaceOptions& options) {
   if (!ChooseOptions(session, options)) return false;
-  if (!RunCommand(session, CmdGetInfo, "CmdGetInfo")) return false;
+  if (!RunAndReport(session, CmdGetInfo, "CmdGetInfo")) return false;
   PrintInfoAnswer(stdout, session.Record());
-  bool imported = RunCommand(session, CmdImport, "CmdImport");
+  bool imported = RunAndReport(session, CmdImport, "CmdImport");
   const Host& host = session.GetHost();
   PrintDelivery(stdout, host.Callbacks());
   PrintWarnings(stderr, host.Callbacks());
   PrintOutputFiles(stdout, host.TempFiles());
   if (!imported) return false;
-  return SavePreview(host.Callbacks(), options.folder + "/preview.png") &&
+  return SaveDeliveredPng(host.Callbacks(), options.folder + "/preview.png", "filterhost place") &&
          SaveEps(host.TempFiles(), options.folder + "/page.eps");
 }
 
@@ -238,7 +221,7 @@ int RunPlace(int argc, char** argv) {
   }
   printf("filter: %s\n", session.FilterPath().c_str());
   bool placed = Place(session, options);
-  RunCommand(session, CmdRelease, "CmdRelease");
+  RunAndReport(session, CmdRelease, "CmdRelease");
   PrintServices(session.GetHost().Log());
   return placed ? kExitOk : kExitFailed;
 }
