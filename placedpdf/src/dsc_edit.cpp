@@ -33,18 +33,22 @@ PageBox Union(const std::vector<PageBox>& pages) {
 
 class DscEditor {
  public:
-  DscEditor(const std::vector<PageBox>& pages, std::string_view entries)
-      : pages_(pages), entries_(entries) {}
+  DscEditor(const std::vector<PageBox>& pages, std::string_view entries, size_t piece,
+            const DscSink& sink)
+      : pages_(pages), entries_(entries), piece_(piece), sink_(sink) {}
 
-  std::string Run(std::string_view postscript) {
+  int32_t Run(std::string_view postscript) {
     size_t start = 0;
     while (start < postscript.size()) {
       size_t end = postscript.find('\n', start);
       end = end == std::string_view::npos ? postscript.size() : end + 1;
       Line(postscript.substr(start, end - start));
       start = end;
+      if (out_.size() >= piece_) {
+        if (const int32_t error = Flush()) return error;
+      }
     }
-    return std::move(out_);
+    return Flush();
   }
 
  private:
@@ -69,6 +73,13 @@ class DscEditor {
     }
   }
 
+  int32_t Flush() {
+    if (out_.empty()) return 0;
+    const int32_t error = sink_(out_);
+    out_.clear();
+    return error;
+  }
+
   void HeaderLine(std::string_view line) {
     if (StartsWith(line, "%%HiResBoundingBox:")) return;
     if (StartsWith(line, "%%BoundingBox:")) {
@@ -81,6 +92,8 @@ class DscEditor {
 
   const std::vector<PageBox>& pages_;
   std::string entries_;
+  const size_t piece_;
+  const DscSink& sink_;
   std::string out_;
   bool inHeader_ = true;
   bool inPageSetup_ = false;
@@ -99,7 +112,7 @@ std::string HiResBoundingBoxLine(PageBox box) {
   return "%%HiResBoundingBox: 0 0 " + Number(box.width) + " " + Number(box.height) + "\n";
 }
 
-std::string EditDsc(std::string_view postscript, const std::vector<PageBox>& pages,
-                    std::string_view entries) {
-  return DscEditor(pages, entries).Run(postscript);
+int32_t EditDsc(std::string_view postscript, const std::vector<PageBox>& pages,
+                std::string_view entries, size_t piece, const DscSink& sink) {
+  return DscEditor(pages, entries, piece, sink).Run(postscript);
 }

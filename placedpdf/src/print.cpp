@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "call_faults.h"
@@ -42,7 +43,7 @@ std::vector<PageBox> PageBoxes(const PrintJob& job) {
   return boxes;
 }
 
-int32_t Deliver(const PrintJob& job, const std::string& postscript) {
+int32_t Deliver(const PrintJob& job, std::string_view postscript) {
   for (size_t done = 0; done < postscript.size();) {
     const int32_t count = static_cast<int32_t>(std::min(kWriteChunk, postscript.size() - done));
     int32_t written = 0;
@@ -59,10 +60,8 @@ int32_t Deliver(const PrintJob& job, const std::string& postscript) {
 
 int32_t EditAndDeliver(PrintJob* job) {
   try {
-    const std::string edited = EditDsc(job->rendered, PageBoxes(*job), job->stream->entries);
-    job->rendered.clear();
-    job->rendered.shrink_to_fit();
-    return Deliver(*job, edited);
+    return EditDsc(job->rendered, PageBoxes(*job), job->stream->entries, kWriteChunk,
+                   [job](std::string_view piece) { return Deliver(*job, piece); });
   } catch (const std::bad_alloc&) {
     return PdfErrNoMemory;
   }

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Rendered PostScript beyond this size does not fit next to its edited copy.
+// Rendered PostScript beyond this size is refused as out of memory.
 constexpr size_t kMaxRendered = size_t{512} << 20;
 
 int32_t CheckRange(const PdfPageRange& range, int pageCount) {
