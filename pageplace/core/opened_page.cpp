@@ -2,12 +2,16 @@
 
 #include "library_frame.h"
 
-void OpenPage(const char* filePath, PdfAuthProc authorise, int32_t pageIndex,
-              OpenedPage* opened) {
+void OpenDocument(const char* filePath, PdfAuthProc authorise, OpenedPage* opened) {
   opened->path = ASPathFromPlatformPath(filePath);
   if (!opened->path) ASRaise(kFilterFailure);
   opened->document = PDDocOpen(opened->path, nullptr, authorise, 1);
   if (!opened->document) ASRaise(kFilterFailure);
+}
+
+void OpenPage(const char* filePath, PdfAuthProc authorise, int32_t pageIndex,
+              OpenedPage* opened) {
+  OpenDocument(filePath, authorise, opened);
   opened->page = PDDocAcquirePage(opened->document, pageIndex);
   if (!opened->page) ASRaise(kFilterFailure);
 }

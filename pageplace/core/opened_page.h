@@ -13,6 +13,11 @@ struct OpenedPage {
   PdfPage page;
 };
 
+// Opens filePath with the authorisation callback; a null answer raises the
+// filter's failure. Runs inside the caller's frame; what was acquired stays
+// in *opened, whose page stays null.
+void OpenDocument(const char* filePath, PdfAuthProc authorise, OpenedPage* opened);
+
 // Opens filePath with the authorisation callback and acquires page
 // pageIndex; a null answer at any step raises the filter's failure. Runs
 // inside the caller's frame; what was acquired stays in *opened.

@@ -2,6 +2,7 @@
 // permission checked, and the import dialog run on it.
 #include "commands.h"
 #include "library_frame.h"
+#include "opened_page.h"
 #include "pdf_imp_dlg.h"
 #include "prompt_auth.h"
 #include "resource_ids.h"
@@ -9,17 +10,9 @@
 
 namespace {
 
-struct OptionsDocument {
-  PdfPath path;
-  PdfDocument document;
-};
-
 // Runs inside DoOptions' frame; what it opens stays in *opened.
-void OpenForOptions(const char* filePath, OptionsDocument* opened) {
-  opened->path = ASPathFromPlatformPath(filePath);
-  if (!opened->path) ASRaise(kFilterFailure);
-  opened->document = PDDocOpen(opened->path, nullptr, PromptAuthProc, 1);
-  if (!opened->document) ASRaise(kFilterFailure);
+void OpenForOptions(const char* filePath, OpenedPage* opened) {
+  OpenDocument(filePath, PromptAuthProc, opened);
   // A document that may not be placed makes the library raise.
   PDDocCheckPermission(opened->document, kPlacePermission);
 }
@@ -59,21 +52,15 @@ void ReportFailure(int32_t error, FilterRecord* record) {
   MapLibraryError(static_cast<uint32_t>(error), record);
 }
 
-void CloseForOptions(OptionsDocument* opened, FilterRecord* record) {
-  if (opened->path) RunRelease(record, [&] { ASFileSysReleasePathName(nullptr, opened->path); });
-  if (opened->document) RunRelease(record, [&] { PDDocClose(opened->document); });
-  *opened = {};
-}
-
 }  // namespace
 
 int DoOptions(FilterRecord* record, PageSelection* selection) {
-  OptionsDocument opened = {};
+  OpenedPage opened = {};
   bool accepted = false;
   int32_t error = 0;
   bool ran = RunInFrame([&] { OpenForOptions(record->filePath, &opened); }, &error) &&
              RunImportDialog(record, opened.document, selection, &accepted, &error);
   if (!ran) ReportFailure(error, record);
-  CloseForOptions(&opened, record);
+  ReleaseOpenedPage(&opened, record);
   return accepted && record->status == 0 ? 1 : 0;
 }
