@@ -30,7 +30,6 @@ void ExpectCrop(const FilterSession& session, const EpsImage& image, Crop crop,
 
 TEST(Import, AnnouncesTheImportWithTheRecordItself) {
   FilterSession session(MakeFixture(3, 2, 24).Write());
-  session.record.userData = session.record.userData;  // the recorder's own
   ASSERT_EQ(session.Import(), 1);
   ASSERT_FALSE(session.calls.empty());
   const RowCall& begin = session.calls[0];
