@@ -76,41 +76,37 @@ bool TakePasswordSource(PasswordSource::From from, PlaceOptions* options, std::s
   return true;
 }
 
-// Options of the dialog; false when argv[*i] is none of them.
-bool TakeDialogArg(int argc, char** argv, int* i, PlaceOptions* options, std::string* error,
-                   bool* ok) {
+ArgResult Taken(bool ok) { return ok ? ArgResult::Taken : ArgResult::Error; }
+
+// The options that answer the dialog.
+ArgResult TakeDialogArg(int argc, char** argv, int* i, PlaceOptions* options,
+                        std::string* error) {
   const char* arg = argv[*i];
-  if (strcmp(arg, "--page") == 0) {
-    *ok = TakeNumber(argc, argv, i, &options->answers.page, error);
-  } else if (strcmp(arg, "--dpi") == 0) {
-    *ok = TakeDpi(argc, argv, i, &options->answers.resolutionIndex, error);
-  } else if (strcmp(arg, "--thumbnails") == 0) {
-    *ok = TakeValue(argc, argv, i, &options->answers.thumbnails, error);
-  } else if (strcmp(arg, "--password-stdin") == 0) {
-    *ok = TakePasswordSource(PasswordSource::From::StandardInput, options, error);
-  } else if (strcmp(arg, "--password-prompt") == 0) {
-    *ok = TakePasswordSource(PasswordSource::From::Terminal, options, error);
-  } else if (strcmp(arg, "--password") == 0) {
+  if (strcmp(arg, "--page") == 0)
+    return Taken(TakeNumber(argc, argv, i, &options->answers.page, error));
+  if (strcmp(arg, "--dpi") == 0)
+    return Taken(TakeDpi(argc, argv, i, &options->answers.resolutionIndex, error));
+  if (strcmp(arg, "--thumbnails") == 0)
+    return Taken(TakeValue(argc, argv, i, &options->answers.thumbnails, error));
+  if (strcmp(arg, "--password-stdin") == 0)
+    return Taken(TakePasswordSource(PasswordSource::From::StandardInput, options, error));
+  if (strcmp(arg, "--password-prompt") == 0)
+    return Taken(TakePasswordSource(PasswordSource::From::Terminal, options, error));
+  if (strcmp(arg, "--password") == 0) {
     *error = "a password on the command line can be read by other users: use "
              "--password-stdin or --password-prompt";
-    *ok = false;
-  } else {
-    return false;
+    return ArgResult::Error;
   }
-  return true;
+  return ArgResult::NotMine;
 }
 
 bool ParsePlaceOptions(int argc, char** argv, PlaceOptions* options, std::string* error) {
   for (int i = 1; i < argc; ++i) {
-    switch (TakeCommonArg(argc, argv, &i, &options->common, error)) {
-      case ArgResult::Taken: continue;
-      case ArgResult::Error: return false;
-      case ArgResult::NotMine: break;
-    }
-    bool ok = true;
-    if (TakeDialogArg(argc, argv, &i, options, error, &ok)) {
-      if (!ok) return false;
-    } else if (strcmp(argv[i], "-o") == 0) {
+    ArgResult taken = TakeCommonArg(argc, argv, &i, &options->common, error);
+    if (taken == ArgResult::NotMine) taken = TakeDialogArg(argc, argv, &i, options, error);
+    if (taken == ArgResult::Error) return false;
+    if (taken == ArgResult::Taken) continue;
+    if (strcmp(argv[i], "-o") == 0) {
       if (!TakeValue(argc, argv, &i, &options->folder, error)) return false;
     } else if (strcmp(argv[i], "--no-dialog") == 0) {
       options->noDialog = true;
