@@ -37,9 +37,7 @@ int RunImport(int argc, char** argv) {
     imported = RunAndReport(session, CmdImport, "CmdImport");
   }
   const CallbackRecorder& callbacks = session.GetHost().Callbacks();
-  PrintDelivery(stdout, callbacks);
-  PrintWarnings(stderr, callbacks);
-  PrintOutputFiles(stdout, session.GetHost().TempFiles());
+  PrintImportOutcome(session.GetHost());
   if (!imported) return kExitFailed;
   const PictureStore& pictures = session.GetHost().Pictures();
   if (options.eps.preview && pictures.Find(session.Record().importResult))

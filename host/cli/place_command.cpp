@@ -184,9 +184,7 @@ bool Place(FilterSession& session, const PlaceOptions& options) {
   PrintInfoAnswer(stdout, session.Record());
   bool imported = RunAndReport(session, CmdImport, "CmdImport");
   const Host& host = session.GetHost();
-  PrintDelivery(stdout, host.Callbacks());
-  PrintWarnings(stderr, host.Callbacks());
-  PrintOutputFiles(stdout, host.TempFiles());
+  PrintImportOutcome(host);
   if (!imported) return false;
   return SaveDeliveredPng(host.Callbacks(), options.folder + "/preview.png", "filterhost place") &&
          SaveEps(host.TempFiles(), options.folder + "/page.eps");

@@ -11,6 +11,12 @@ bool RunAndReport(FilterSession& session, uint32_t command, const char* name) {
   return result != 0;
 }
 
+void PrintImportOutcome(const Host& host) {
+  PrintDelivery(stdout, host.Callbacks());
+  PrintWarnings(stderr, host.Callbacks());
+  PrintOutputFiles(stdout, host.TempFiles());
+}
+
 bool SaveDeliveredPng(const CallbackRecorder& callbacks, const std::string& path,
                       const char* who) {
   RgbImage rgb;

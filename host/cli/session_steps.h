@@ -11,6 +11,10 @@
 // Sends command and prints its result; true when the filter succeeded.
 bool RunAndReport(FilterSession& session, uint32_t command, const char* name);
 
+// What an import delivered: the rows and output files on stdout, the
+// warnings on stderr.
+void PrintImportOutcome(const Host& host);
+
 // Writes the rows the filter delivered as PNG and says so; false, with the
 // reason on stderr after who ("filterhost import"), when it cannot.
 bool SaveDeliveredPng(const CallbackRecorder& callbacks, const std::string& path,
