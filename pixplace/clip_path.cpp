@@ -1,10 +1,10 @@
 // The clipping path that the file applies with "SetClippingRegion", turned
 // from PostScript points into pixel points of the stored image.
-#include <stdlib.h>
 #include <string.h>
 
 #include "eps_filter.h"
 #include "extra_data.h"
+#include "filter_memory/filter_memory.h"
 #include "line_scanner.h"
 #include "module_values.h"
 #include "rounding.h"
@@ -39,7 +39,7 @@ bool ParseOperator(char letter, PathOperator* op) {
 }
 
 uint8_t* BuildPathRecord(int32_t count, const int32_t* points, const uint8_t* types) {
-  uint8_t* path = static_cast<uint8_t*>(calloc(PathRecordSize(count), 1));
+  uint8_t* path = static_cast<uint8_t*>(FilterCalloc(PathRecordSize(count), 1, "path record"));
   if (!path) return nullptr;
   PutLittleEndian32(path, kPathRecordTag);
   PutLittleEndian32(path + 4, static_cast<uint32_t>(count));
@@ -67,8 +67,8 @@ uint8_t* CPEPSFilter::ReadClipPath(uint32_t* pathSize) {
   // at most three points: fewer bytes than half the points cannot hold them.
   if (uint64_t(count) > 2 * uint64_t{RemainingBytes()}) return nullptr;
   if (PathRecordSize(count) > kMaxPathRecordSize) return nullptr;
-  int32_t* points = static_cast<int32_t*>(malloc(8 * size_t(count)));
-  uint8_t* types = static_cast<uint8_t*>(malloc(size_t(count)));
+  int32_t* points = static_cast<int32_t*>(FilterMalloc(8 * size_t(count), "path points"));
+  uint8_t* types = static_cast<uint8_t*>(FilterMalloc(size_t(count), "path node types"));
   bool complete = points && types;
   char line[kLineBufferSize];
   for (int i = 0; i < 3; ++i) ReadLine(line, sizeof line);
@@ -98,8 +98,8 @@ uint8_t* CPEPSFilter::ReadClipPath(uint32_t* pathSize) {
     }
   }
   uint8_t* path = complete ? BuildPathRecord(count, points, types) : nullptr;
-  free(points);
-  free(types);
+  FilterFree(points);
+  FilterFree(types);
   if (path) *pathSize = static_cast<uint32_t>(PathRecordSize(count));
   return path;
 }

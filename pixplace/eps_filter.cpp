@@ -1,9 +1,9 @@
 #include "eps_filter.h"
 
-#include <stdlib.h>
 #include <string.h>
 
 #include "filter_api/filter_record.h"
+#include "filter_memory/filter_memory.h"
 #include "image_info.h"
 #include "line_scanner.h"
 #include "module_values.h"
@@ -115,7 +115,7 @@ int CPEPSFilter::Transfer() {
     return 0;
   }
   if (!DataHoldsRow()) return 0;
-  uint8_t* buffer = static_cast<uint8_t*>(malloc(rowBytes ? rowBytes : 1));
+  uint8_t* buffer = static_cast<uint8_t*>(FilterMalloc(rowBytes ? rowBytes : 1, "row buffer"));
   if (!buffer) {
     record->status = StatusNoMemory;
     return 0;
@@ -124,13 +124,13 @@ int CPEPSFilter::Transfer() {
     int32_t rowNumber = reverseRows ? outHeight - n : n;
     memset(buffer, 0, rowBytes);
     if (!ReadRow(buffer, rowBytes, static_cast<uint32_t>(depth * firstColumn))) {
-      free(buffer);
+      FilterFree(buffer);
       return 0;
     }
     int32_t percent = MulDiv(n, 100, outHeight);
     record->putRowsProc(buffer, rowNumber, 0, 1, outWidth, static_cast<int32_t>(rowBytes),
                         percent, record->userData);
   }
-  free(buffer);
+  FilterFree(buffer);
   return 1;
 }

@@ -1,9 +1,9 @@
 #include "eps_resample.h"
 
-#include <stdlib.h>
 #include <string.h>
 
 #include "filter_api/filter_record.h"
+#include "filter_memory/filter_memory.h"
 #include "windows.h"
 
 // Whole pixels of up to four bytes, or single bits. Depths of 2 or 4 bits
@@ -23,7 +23,7 @@ int CPEPSResample::Transfer() {
     return 0;
   }
   if (!DataHoldsRow()) return 0;
-  uint8_t* buffer = static_cast<uint8_t*>(malloc(rowBytes ? rowBytes : 1));
+  uint8_t* buffer = static_cast<uint8_t*>(FilterMalloc(rowBytes ? rowBytes : 1, "row buffer"));
   if (!buffer) {
     record->status = StatusNoMemory;
     return 0;
@@ -34,13 +34,13 @@ int CPEPSResample::Transfer() {
     // passed over by counting their digits.
     for (; accumulator + outHeight < imageHeight; accumulator += outHeight) {
       if (!SkipHexBytes(StoredRowBytes())) {
-        free(buffer);
+        FilterFree(buffer);
         return 0;
       }
     }
     memset(buffer, 0, rowBytes);
     if (!ReadRow(buffer, rowBytes, 0)) {
-      free(buffer);
+      FilterFree(buffer);
       return 0;
     }
     accumulator += outHeight;
@@ -49,7 +49,7 @@ int CPEPSResample::Transfer() {
                         MulDiv(i, 100, outHeight), record->userData);
     accumulator -= imageHeight;
   }
-  free(buffer);
+  FilterFree(buffer);
   return 1;
 }
 
@@ -57,14 +57,14 @@ int CPEPSResample::Transfer() {
 int CPEPSResample::ReadRow(uint8_t* buffer, uint32_t count, uint32_t) {
   if (!DepthSupported() || !DataHoldsRow()) return 0;
   const uint32_t storedBytes = StoredRowBytes();
-  uint8_t* stored = static_cast<uint8_t*>(malloc(storedBytes ? storedBytes : 1));
+  uint8_t* stored = static_cast<uint8_t*>(FilterMalloc(storedBytes ? storedBytes : 1, "plane buffer"));
   if (!stored || !ReadStoredRow(stored)) {
-    free(stored);
+    FilterFree(stored);
     return 0;
   }
   memset(buffer, 0, count);
   bool scaled = depth == 1 ? ScaleBits(buffer, count, stored) : ScalePixels(buffer, count, stored);
-  free(stored);
+  FilterFree(stored);
   return scaled;
 }
 

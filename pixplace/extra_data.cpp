@@ -1,10 +1,10 @@
 #include "extra_data.h"
 
-#include <stdlib.h>
 #include <string.h>
 
 #include "eps_filter.h"
 #include "filter_api/filter_record.h"
+#include "filter_memory/filter_memory.h"
 #include "module_values.h"
 
 void PutLittleEndian32(uint8_t* out, uint32_t value) {
@@ -22,7 +22,7 @@ static uint32_t ReadLittleEndian32(const uint8_t* in) {
 static uint8_t* BuildExtraData(uint32_t flags, const uint8_t* block, uint32_t blockSize,
                                const uint8_t* path, uint32_t pathSize) {
   uint64_t total = uint64_t{kExtraHeaderSize} + blockSize + pathSize;
-  uint8_t* extra = total <= UINT32_MAX ? static_cast<uint8_t*>(malloc(total)) : nullptr;
+  uint8_t* extra = total <= UINT32_MAX ? static_cast<uint8_t*>(FilterMalloc(total, "extra data")) : nullptr;
   if (!extra) return nullptr;
   PutLittleEndian32(extra, static_cast<uint32_t>(total));
   PutLittleEndian32(extra + 4, 1);
@@ -44,8 +44,8 @@ void CPEPSFilter::AttachExtraData() {
   uint8_t* path = ReadClipPath(&pathSize);
   if (path) flags |= ExtraClipPath;
   uint8_t* extra = flags ? BuildExtraData(flags, block, blockSize, path, pathSize) : nullptr;
-  free(block);
-  free(path);
+  FilterFree(block);
+  FilterFree(path);
   SetExtraData(record, extra);
 }
 
@@ -57,7 +57,7 @@ static bool SameExtraData(const uint8_t* a, const uint8_t* b) {
 void SetExtraData(FilterRecord* record, uint8_t* block) {
   uint8_t* attached = static_cast<uint8_t*>(record->extraData);
   if (attached && block && SameExtraData(attached, block)) {
-    free(block);
+    FilterFree(block);
     return;
   }
   ReleaseExtraData(record);
@@ -67,5 +67,5 @@ void SetExtraData(FilterRecord* record, uint8_t* block) {
 void ReleaseExtraData(FilterRecord* record) {
   void* attached = record->extraData;
   record->extraData = nullptr;
-  free(attached);
+  FilterFree(attached);
 }

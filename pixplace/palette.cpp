@@ -1,8 +1,7 @@
 #include "palette.h"
 
-#include <stdlib.h>
-
 #include "filter_api/filter_record.h"
+#include "filter_memory/filter_memory.h"
 
 int32_t PaletteEntries(int32_t bitsPerPixel) {
   if (bitsPerPixel == 8) return 256;
@@ -26,7 +25,7 @@ bool AttachPalette(FilterRecord* record, int32_t entries) {
   }
   uint8_t* palette = record->palette;
   if (!palette || record->paletteSize != entries) {
-    palette = static_cast<uint8_t*>(malloc(3 * static_cast<size_t>(entries)));
+    palette = static_cast<uint8_t*>(FilterMalloc(3 * static_cast<size_t>(entries), "palette"));
     if (!palette) return false;
     ReleasePalette(record);
   }
@@ -38,6 +37,6 @@ bool AttachPalette(FilterRecord* record, int32_t entries) {
 
 void ReleasePalette(FilterRecord* record) {
   if (!record->palette) return;
-  free(record->palette);
+  FilterFree(record->palette);
   record->palette = nullptr;
 }

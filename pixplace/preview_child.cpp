@@ -1,12 +1,11 @@
 #include "preview_child.h"
 
-#include <stdlib.h>
-
 #include "filter_api/filter_record.h"
+#include "filter_memory/filter_memory.h"
 
 bool NewPreviewChild(CPreviewChild* child) {
-  child->record = static_cast<FilterRecord*>(calloc(1, sizeof(FilterRecord)));
-  child->path = static_cast<char*>(calloc(1, kPreviewPathSize));
+  child->record = static_cast<FilterRecord*>(FilterCalloc(1, sizeof(FilterRecord), "child record"));
+  child->path = static_cast<char*>(FilterCalloc(1, kPreviewPathSize, "child path"));
   if (child->record && child->path) return true;
   FreePreviewChild(child);
   return false;
@@ -19,8 +18,8 @@ void AddressPreviewChild(CPreviewChild* child, HostServices* services) {
 }
 
 void FreePreviewChild(CPreviewChild* child) {
-  free(child->path);
-  free(child->record);
+  FilterFree(child->path);
+  FilterFree(child->record);
   child->path = nullptr;
   child->record = nullptr;
 }

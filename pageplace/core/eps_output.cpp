@@ -1,11 +1,11 @@
 #include "eps_output.h"
 
-#include <stdlib.h>
 #include <string.h>
 
 #include "commands.h"
 #include "eps_records.h"
 #include "filter_api/host_services.h"
+#include "filter_memory/filter_memory.h"
 #include "library_frame.h"
 #include "windows.h"
 
@@ -31,7 +31,7 @@ void PrintPage(PdfDocument document, int32_t pageIndex, EpsPrint* print) {
 }
 
 void HandOver(FilterRecord* record, TempFileId id, EpsPrint* print) {
-  print->path = static_cast<char*>(calloc(MAX_PATH, 1));
+  print->path = static_cast<char*>(FilterCalloc(MAX_PATH, 1, "path buffer"));
   if (!print->path) FailWith(record, StatusNoMemory);
   const HostServices* services = record->services;
   // A path that fills the whole buffer has no room for its end.
@@ -47,7 +47,7 @@ void WriteToTempFile(FilterRecord* record, PdfDocument document, int32_t pageInd
   // An earlier import's file that the host never released would otherwise
   // be lost with its block.
   ReleaseOutputFile(record);
-  TempFileId* id = static_cast<TempFileId*>(calloc(1, sizeof(TempFileId)));
+  TempFileId* id = static_cast<TempFileId*>(FilterCalloc(1, sizeof(TempFileId), "temporary file block"));
   if (!id) FailWith(record, StatusNoMemory);
   record->tempFileRef = id;
   print->file = record->services->CreateTempFile(id, 0);
@@ -65,6 +65,6 @@ void WritePageEps(FilterRecord* record, PdfDocument document, int32_t pageIndex)
       RunInFrame([&] { WriteToTempFile(record, document, pageIndex, &print); }, &error);
   if (print.context) RunIgnoringFailure([&] { PDFontDownloadContextDestroy(print.context); });
   if (print.file) record->services->CloseTempFile(print.file);
-  free(print.path);
+  FilterFree(print.path);
   if (!written) ASRaise(kFilterFailure);
 }

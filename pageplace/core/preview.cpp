@@ -1,8 +1,8 @@
 #include "preview.h"
 
-#include <stdlib.h>
 #include <string.h>
 
+#include "filter_memory/filter_memory.h"
 #include "library_frame.h"
 #include "memory_procs.h"
 #include "page_geometry.h"
@@ -75,7 +75,7 @@ void DrawAndDeliver(FilterRecord* record, PdfPage page, const PageSelection* sel
     FailWith(record, refused);
   ScaleMatrix(&matrix, size.factor);
 
-  preview->pixels = static_cast<uint8_t*>(malloc(plan.bufferSize));
+  preview->pixels = static_cast<uint8_t*>(FilterMalloc(plan.bufferSize, "pixel buffer"));
   if (!preview->pixels) FailWith(record, StatusNoMemory);
   memset(preview->pixels, 0xFF, plan.bufferSize);
   PdfRasterDeviceRecord deviceRecord = DeviceRecord(plan, preview->pixels);
@@ -95,7 +95,7 @@ void DrawAndDeliver(FilterRecord* record, PdfPage page, const PageSelection* sel
 void DeletePreview(Preview* preview, FilterRecord* record) {
   if (preview->port) RunRelease(record, [&] { AGMDeletePort(preview->port); });
   if (preview->device) RunRelease(record, [&] { AGMDeleteRasterDev(preview->device); });
-  free(preview->pixels);
+  FilterFree(preview->pixels);
   *preview = {};
 }
 

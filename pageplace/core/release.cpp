@@ -1,14 +1,13 @@
-#include <stdlib.h>
-
 #include "commands.h"
 #include "filter_api/host_services.h"
+#include "filter_memory/filter_memory.h"
 #include "remembered_password.h"
 
 void ReleaseOutputFile(FilterRecord* record) {
   if (!record->tempFileRef) return;
   TempFileId* block = static_cast<TempFileId*>(record->tempFileRef);
   record->services->ReleaseTempFile(*block);
-  free(block);
+  FilterFree(block);
   record->tempFileRef = nullptr;
 }
 
