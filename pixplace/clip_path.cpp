@@ -8,11 +8,9 @@
 #include "line_scanner.h"
 #include "module_values.h"
 #include "rounding.h"
+#include "size_limits.h"
 
 namespace {
-
-// A path record larger than this is left out.
-constexpr uint64_t kMaxPathRecordSize = INT32_MAX;
 
 // Scales a coordinate in points into pixels. An extent of 0 points gives
 // coordinate 0.
@@ -66,7 +64,7 @@ uint8_t* CPEPSFilter::ReadClipPath(uint32_t* pathSize) {
   // Every operator line holds at least one character and a line end, and adds
   // at most three points: fewer bytes than half the points cannot hold them.
   if (uint64_t(count) > 2 * uint64_t{RemainingBytes()}) return nullptr;
-  if (PathRecordSize(count) > kMaxPathRecordSize) return nullptr;
+  if (count > kMaxPathPoints) return nullptr;
   int32_t* points = static_cast<int32_t*>(FilterMalloc(8 * size_t(count), "path points"));
   uint8_t* types = static_cast<uint8_t*>(FilterMalloc(size_t(count), "path node types"));
   bool complete = points && types;

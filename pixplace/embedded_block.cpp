@@ -1,8 +1,8 @@
 // The private block that the image editor embeds as hex text behind a
 // "QuarnelBegin" line giving its length.
-
 #include "eps_filter.h"
 #include "filter_memory/filter_memory.h"
+#include "size_limits.h"
 
 uint8_t* CPEPSFilter::ReadEmbeddedBlock(uint32_t* blockSize) {
   *blockSize = 0;
@@ -14,7 +14,9 @@ uint8_t* CPEPSFilter::ReadEmbeddedBlock(uint32_t* blockSize) {
     SkipToEnd();
     return nullptr;
   }
-  uint8_t* block = static_cast<uint8_t*>(FilterMalloc(static_cast<uint32_t>(size), "embedded block"));
+  if (size > kMaxEmbeddedBlockBytes) return nullptr;
+  uint32_t bytes = static_cast<uint32_t>(size);
+  uint8_t* block = static_cast<uint8_t*>(FilterMalloc(bytes, "embedded block"));
   if (!block) return nullptr;
   for (int32_t i = 0; i < size; ++i) {
     if (!ReadHexByte(&block[i])) {

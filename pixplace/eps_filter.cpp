@@ -8,15 +8,8 @@
 #include "line_scanner.h"
 #include "module_values.h"
 #include "rounding.h"
+#include "size_limits.h"
 #include "windows.h"
-
-namespace {
-
-// Rows wider than this many bits are refused: every offset within a row then
-// fits 32 bits.
-constexpr int64_t kMaxRowBits = INT32_MAX;
-
-}  // namespace
 
 CPEPSFilter::CPEPSFilter(FilterRecord* filterRecord)
     : CPEPSStream(filterRecord->fileData, filterRecord->fileSize, filterRecord->services),
@@ -37,6 +30,9 @@ int CPEPSFilter::Prepare() {
   g_version7 = 0;
   g_planarImage = 0;
   if (!ReadImageInfo(record)) return 0;
+  // A host that imports without asking for the info first has left no depth
+  // in the record: the rows then take the file's own.
+  if (depth == 0) depth = record->rowBitsPerPixel;
   if (!CheckGeometry()) return 0;
   if (!record->putRowsProc || !record->putRowsProc(record, 0, 0, 0, 0, 0, 0, record->userData))
     return 0;
@@ -44,14 +40,14 @@ int CPEPSFilter::Prepare() {
   return 1;
 }
 
-// An image without pixels, a negative depth or a row too wide to address is
-// refused before the import is announced.
+// An image without pixels or with a negative depth, and one beyond the
+// limits, is refused before the import is announced.
 int CPEPSFilter::CheckGeometry() {
   if (record->width < 1 || record->height < 1 || depth < 0) {
     record->status = StatusUnsupported;
     return 0;
   }
-  if (int64_t{record->width} * depth > kMaxRowBits) {
+  if (!WithinImageLimits(record->width, record->height, depth)) {
     record->status = StatusNoMemory;
     return 0;
   }

@@ -47,6 +47,13 @@ int Host::Call(const FilterLibrary& filter, uint32_t command, FilterRecord* reco
   return result;
 }
 
+int Host::Call(FilterEntryProc entry, uint32_t command, FilterRecord* record) {
+  callbacks_.Expect(record);
+  int result = entry(command, record);
+  callbacks_.Expect(nullptr);
+  return result;
+}
+
 void Host::RegisterFilter(int32_t filterId, std::unique_ptr<HostFilter> filter) {
   filters_[filterId] = std::move(filter);
 }

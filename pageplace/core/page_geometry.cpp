@@ -3,6 +3,7 @@
 #include <math.h>
 
 #include "filter_api/filter_record.h"
+#include "size_limits.h"
 
 const int32_t previewDpi[kPreviewDpiCount] = {72, 96, 120, 300};
 

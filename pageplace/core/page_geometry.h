@@ -49,12 +49,7 @@ struct RasterPlan {
   size_t bufferSize;
 };
 
-// The largest raster side the device holds (its sizes are 16-bit) and the
-// largest pixel buffer asked for.
-constexpr int64_t kMaxRasterSide = 32767;
-constexpr int64_t kMaxRasterBytes = INT32_MAX;
-
 // Plans a raster of truncate(width * scale) by truncate(height * scale)
 // pixels. Returns 0, or the status that refuses it: StatusUnsupported for a
-// raster without pixels, StatusNoMemory for one larger than the limits above.
+// raster without pixels, StatusNoMemory for one beyond the raster limits.
 int32_t PlanRaster(int64_t width, int64_t height, double scale, RasterPlan* plan);

@@ -94,7 +94,9 @@ TEST(PageGeometry, RasterPlans) {
                   Row{int64_t{1} << 32, 1, 1.0, StatusNoMemory, 0, 0, 0},
                   Row{8000, 8000, 300 / 72.0, StatusNoMemory, 0, 0, 0},
                   Row{30000, 30000, 1.0, StatusNoMemory, 0, 0, 0},
-                  Row{21845, 32767, 1.0, 0, 21845, 32767, 65536}}) {
+                  Row{21845, 16384, 1.0, 0, 21845, 16384, 65536},
+                  Row{21845, 16385, 1.0, StatusNoMemory, 0, 0, 0},
+                  Row{32767, 32767, 1.0, StatusNoMemory, 0, 0, 0}}) {
     RasterPlan plan = {};
     EXPECT_EQ(PlanRaster(row.width, row.height, row.scale, &plan), row.status)
         << row.width << " x " << row.height;

@@ -222,6 +222,31 @@ TEST(Import, RowsFollowTheDepthTheRecordHoldsWhenTheImportStarts) {
   EXPECT_EQ(session.record.rowBitsPerPixel, 24) << "the info answer is filled again";
 }
 
+// Without the info command first the record holds no depth: every reader
+// then lays its rows out by the file's depth, as after the info command.
+TEST(Import, WithoutTheInfoCommandRowsFollowTheFilesDepth) {
+  for (int32_t depth : {1, 8, 24, 32}) {
+    EpsFixture fixture = MakeFixture(12, 6, depth);
+    for (uint32_t flags : {0u, uint32_t{FlagScaleToFrame}}) {
+      FilterSession informed(fixture.Write());
+      FilterSession uninformed(fixture.Write());
+      for (FilterSession* session : {&informed, &uninformed}) {
+        session->record.flags = flags;
+        session->SetFrame(1, 1, 8, 4);
+      }
+      ASSERT_EQ(informed.GetInfo(), 1);
+      ASSERT_EQ(informed.Import(), 1) << depth;
+      ASSERT_EQ(uninformed.Import(), 1) << depth;
+      std::vector<RowCall> expected = informed.Rows(), rows = uninformed.Rows();
+      ASSERT_EQ(rows.size(), expected.size()) << depth;
+      for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].bytesPerRow, expected[i].bytesPerRow) << depth << " row " << i;
+        EXPECT_EQ(rows[i].bytes, expected[i].bytes) << depth << " row " << i;
+      }
+    }
+  }
+}
+
 TEST(Import, TruncatedDataEndsAfterTheLastCompleteRow) {
   EpsFixture fixture = MakeFixture(4, 5, 24);
   fixture.options.hexLineLength = 0;
@@ -281,7 +306,7 @@ TEST(Import, GeometryThatCannotBeDeliveredIsRefusedBeforeTheBeginCall) {
 // as it does for data that runs out.
 TEST(Import, RowLongerThanTheFileEndsLikeTruncatedData) {
   FilterSession session(ReplaceFirst(MakeFixture(4, 2, 24).Write(), "4 2 8 3 0 0",
-                                     "20000000 2 8 3 0 0"));
+                                     "900000 2 8 3 0 0"));
   ASSERT_EQ(session.GetInfo(), 1);
   EXPECT_EQ(session.Import(), 0);
   EXPECT_EQ(session.record.status, 0);

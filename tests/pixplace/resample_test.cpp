@@ -177,8 +177,10 @@ TEST(Resample, MissingImageDataIsNotRecognized) {
 TEST(Resample, DepthsItCannotPickAreRefused) {
   {
     ScaledSession session(MakeFixture(8, 8, 8).Write(), {0, 0, 3, 3});
+    ASSERT_EQ(session.GetInfo(), 1);
+    session.record.rowBitsPerPixel = 4;
     EXPECT_EQ(session.FilterSession::Import(), 0);
-    EXPECT_EQ(session.record.status, StatusUnsupported);
+    EXPECT_EQ(session.record.status, StatusUnsupported) << "4-bit rows asked for";
     EXPECT_TRUE(session.Rows().empty());
   }
   const struct {

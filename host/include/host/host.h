@@ -49,6 +49,8 @@ class HOST_API Host {
   std::unique_ptr<FilterRecord> NewRecord();
   // Runs one command; callbacks during it are checked against this record.
   int Call(const FilterLibrary& filter, uint32_t command, FilterRecord* record);
+  // The same for a filter linked into the program.
+  int Call(FilterEntryProc entry, uint32_t command, FilterRecord* record);
 
   // The host's WMF (HostFilterWmf) and TIFF (HostFilterTiff) filters are
   // registered from the start; registering another filter under an id
