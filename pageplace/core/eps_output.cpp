@@ -47,7 +47,8 @@ void WriteToTempFile(FilterRecord* record, PdfDocument document, int32_t pageInd
   // An earlier import's file that the host never released would otherwise
   // be lost with its block.
   ReleaseOutputFile(record);
-  TempFileId* id = static_cast<TempFileId*>(FilterCalloc(1, sizeof(TempFileId), "temporary file block"));
+  TempFileId* id =
+      static_cast<TempFileId*>(FilterCalloc(1, sizeof(TempFileId), "temporary file block"));
   if (!id) FailWith(record, StatusNoMemory);
   record->tempFileRef = id;
   print->file = record->services->CreateTempFile(id, 0);
