@@ -57,7 +57,8 @@ int CPEPSResample::Transfer() {
 int CPEPSResample::ReadRow(uint8_t* buffer, uint32_t count, uint32_t) {
   if (!DepthSupported() || !DataHoldsRow()) return 0;
   const uint32_t storedBytes = StoredRowBytes();
-  uint8_t* stored = static_cast<uint8_t*>(FilterMalloc(storedBytes ? storedBytes : 1, "plane buffer"));
+  uint8_t* stored =
+      static_cast<uint8_t*>(FilterMalloc(storedBytes ? storedBytes : 1, "plane buffer"));
   if (!stored || !ReadStoredRow(stored)) {
     FilterFree(stored);
     return 0;

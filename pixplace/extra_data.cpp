@@ -22,7 +22,8 @@ static uint32_t ReadLittleEndian32(const uint8_t* in) {
 static uint8_t* BuildExtraData(uint32_t flags, const uint8_t* block, uint32_t blockSize,
                                const uint8_t* path, uint32_t pathSize) {
   uint64_t total = uint64_t{kExtraHeaderSize} + blockSize + pathSize;
-  uint8_t* extra = total <= UINT32_MAX ? static_cast<uint8_t*>(FilterMalloc(total, "extra data")) : nullptr;
+  if (total > UINT32_MAX) return nullptr;
+  uint8_t* extra = static_cast<uint8_t*>(FilterMalloc(total, "extra data"));
   if (!extra) return nullptr;
   PutLittleEndian32(extra, static_cast<uint32_t>(total));
   PutLittleEndian32(extra + 4, 1);

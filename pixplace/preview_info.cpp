@@ -22,7 +22,8 @@ int Fail(FilterRecord* record, int32_t status) {
 // A block of 256 entries holding as many of the answer's entries as it
 // has, the rest black; null when it cannot be allocated.
 uint8_t* CopyPalette(const FilterRecord& answer, int32_t* entries) {
-  uint8_t* palette = static_cast<uint8_t*>(FilterCalloc(kPreviewPaletteEntries, 3, "preview palette"));
+  uint8_t* palette =
+      static_cast<uint8_t*>(FilterCalloc(kPreviewPaletteEntries, 3, "preview palette"));
   if (!palette) return nullptr;
   *entries = 0;
   if (answer.palette && answer.paletteSize > 0)

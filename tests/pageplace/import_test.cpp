@@ -1,5 +1,7 @@
 #include <string.h>
 
+#include <chrono>
+
 #include "placement_fixture.h"
 #include "raster_check.h"
 
@@ -116,7 +118,8 @@ TEST_F(Import, RowBytesRoundUpToFour) {
   }
 }
 
-// Rasters the device cannot hold are refused before anything is made.
+// Rasters the device cannot hold, or whose pixels a 32-bit host could not
+// spare, are refused at once, before anything is made.
 TEST_F(Import, RasterBeyondTheDeviceIsRefused) {
   std::string pdf = MakePdf("a.pdf");
   struct Row {
@@ -125,13 +128,17 @@ TEST_F(Import, RasterBeyondTheDeviceIsRefused) {
   };
   for (Row row : {Row{{0, 0, 32768, 10}, StatusNoMemory}, Row{{0, 0, 10, 40000}, StatusNoMemory},
                   Row{{INT32_MIN, 0, INT32_MAX, 10}, StatusNoMemory},
-                  Row{{0, 0, 30000, 30000}, StatusNoMemory}, Row{{5, 5, 5, 50}, StatusUnsupported},
+                  Row{{0, 0, 30000, 30000}, StatusNoMemory},
+                  Row{{0, 0, 20000, 20000}, StatusNoMemory},
+                  Row{{5, 5, 5, 50}, StatusUnsupported},
                   Row{{0, 0, 0, 0}, StatusUnsupported}}) {
     host_ = nullptr;
     host_ = std::make_unique<Host>();
     auto record = RecordFor(pdf, FlagPreview);
     record->frameRect = row.frame;
+    auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Call(CmdImport, record.get()), 0);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
     EXPECT_EQ(record->status, row.status);
     EXPECT_TRUE(host_->Callbacks().RowCalls().empty());
     EXPECT_EQ(host_->Callbacks().ProgressCalls().size(), 1u);
