@@ -1,0 +1,56 @@
+#include "pdf_inputs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "host/input_file.h"
+#include "pdf_maker.h"
+
+namespace {
+
+Bytes ReadBack(const std::string& path) {
+  Bytes bytes;
+  std::string error;
+  EXPECT_TRUE(ReadFileBytes(path, kMaxInputFileSize, &bytes, &error)) << error;
+  return bytes;
+}
+
+std::string WriteGoodPdf(const TempFolder& scratch) {
+  std::string path = scratch.Path("good.pdf");
+  std::string error;
+  EXPECT_TRUE(WriteTestPdf(path, {}, &error)) << error;
+  return path;
+}
+
+Bytes Encrypted(const TempFolder& scratch, const std::string& userPassword, bool allowPrint) {
+  std::string locked = scratch.Path("locked.pdf");
+  QpdfEncrypt(WriteGoodPdf(scratch), locked, userPassword, "owner", allowPrint);
+  return ReadBack(locked);
+}
+
+}  // namespace
+
+Bytes GoodPdf(const TempFolder& scratch) { return ReadBack(WriteGoodPdf(scratch)); }
+
+Bytes PdfCutBefore(const TempFolder& scratch, const std::string& text) {
+  Bytes pdf = GoodPdf(scratch);
+  auto at = std::search(pdf.begin(), pdf.end(), text.begin(), text.end());
+  if (at == pdf.end()) throw std::invalid_argument("no '" + text + "' in the PDF");
+  return Bytes(pdf.begin(), at);
+}
+
+Bytes PasswordPdf(const TempFolder& scratch) { return Encrypted(scratch, "secret", true); }
+
+Bytes PrintForbiddenPdf(const TempFolder& scratch) { return Encrypted(scratch, "", false); }
+
+Bytes NoiseBytes(size_t count) {
+  Bytes bytes(count);
+  uint32_t state = 0x2545F491;
+  for (uint8_t& byte : bytes) {
+    state = state * 1664525u + 1013904223u;
+    byte = uint8_t(state >> 24);
+  }
+  return bytes;
+}

@@ -1,0 +1,21 @@
+// PDF inputs of the malformed-input table: files that are no PDF, a good
+// one-page PDF cut short, and protected ones made with qpdf. Each maker may
+// use the scratch folder for files of its own.
+#pragma once
+
+#include <string>
+
+#include "eps_fixtures.h"
+#include "pdf_fixtures.h"
+
+// One page of 612 x 792 points made by the PDF writer.
+Bytes GoodPdf(const TempFolder& scratch);
+// The good PDF cut just before the first occurrence of text.
+Bytes PdfCutBefore(const TempFolder& scratch, const std::string& text);
+// Opens only with the user password "secret".
+Bytes PasswordPdf(const TempFolder& scratch);
+// Opens without a password, but its owner forbids printing.
+Bytes PrintForbiddenPdf(const TempFolder& scratch);
+
+// The same bytes on every run, spread over all 256 values.
+Bytes NoiseBytes(size_t count);
