@@ -138,6 +138,9 @@ struct ServiceFailure {
   bool fileWritten;
 };
 
+// By name: printed byte by byte, the struct's padding would be read unset.
+void PrintTo(const ServiceFailure& failure, std::ostream* out) { *out << failure.service; }
+
 class EpsServiceFailure : public Placement,
                           public ::testing::WithParamInterface<ServiceFailure> {};
 

@@ -61,6 +61,9 @@ struct Scenario {
   std::set<std::string> makes;
 };
 
+// By name: printed byte by byte, the struct's padding would be read unset.
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
 const std::set<std::string> kStartup = {"AGMInit", "PDFToolKitInit", "ADKGetVersion",
                                         "CCSetSystemCalibration"};
 std::set<std::string> With(std::set<std::string> names, std::set<std::string> more) {

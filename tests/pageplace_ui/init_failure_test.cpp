@@ -14,6 +14,9 @@ struct FillFailure {
   const char* message;  // null for none
 };
 
+// By name: printed byte by byte, the struct's padding would be read unset.
+void PrintTo(const FillFailure& failure, std::ostream* out) { *out << failure.name; }
+
 class FillingFails : public OptionsDialog, public ::testing::WithParamInterface<FillFailure> {};
 
 // The dialog ends before it is shown: the owner is enabled again, page 1 and

@@ -81,6 +81,9 @@ struct KeptCase {
   bool toldWrongPassword;
 };
 
+// By name: printed byte by byte, the struct's padding would be read unset.
+void PrintTo(const KeptCase& kept, std::ostream* out) { *out << kept.name; }
+
 class RememberedPassword : public PasswordDialog,
                            public ::testing::WithParamInterface<KeptCase> {};
 
