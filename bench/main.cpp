@@ -16,9 +16,11 @@ namespace {
 
 const char kUsage[] =
     "usage: placebench FOLDER [--runs N] [--size WxH] [--eps-only | --pdf-only]\n"
+    "                  [--pdftocairo-i386 PROGRAM]\n"
     "  FOLDER      where the inputs and the peers' outputs are written\n"
     "  --runs N    timed runs of each case after one to warm up (default 5)\n"
-    "  --size WxH  size of the EPS images (default 6000x4000)\n";
+    "  --size WxH  size of the EPS images (default 6000x4000)\n"
+    "  --pdftocairo-i386 PROGRAM  a 32-bit pdftocairo to compare the EPS output with too\n";
 
 bool ParseOptions(int argc, char** argv, BenchOptions* options) {
   for (int i = 1; i < argc; ++i) {
@@ -27,6 +29,8 @@ bool ParseOptions(int argc, char** argv, BenchOptions* options) {
       options->runs = atoi(argv[++i]);
     } else if (arg == "--size" && i + 1 < argc) {
       if (sscanf(argv[++i], "%dx%d", &options->width, &options->height) != 2) return false;
+    } else if (arg == "--pdftocairo-i386" && i + 1 < argc) {
+      options->pdftocairo32 = argv[++i];
     } else if (arg == "--eps-only") {
       options->pdf = false;
     } else if (arg == "--pdf-only") {

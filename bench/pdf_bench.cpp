@@ -37,8 +37,9 @@ std::vector<std::string> MutoolDraw(const Page& page, int dpi, const std::string
           page.path, "1"};
 }
 
-std::vector<std::string> PdftocairoEps(const Page& page, const std::string& folder) {
-  return {"pdftocairo", "-eps", "-f", "1", "-l", "1", page.path, folder + "/pdftocairo.eps"};
+std::vector<std::string> PdftocairoEps(const std::string& program, const Page& page,
+                                       const std::string& output) {
+  return {program, "-eps", "-f", "1", "-l", "1", page.path, output};
 }
 
 // The preview raster against the engine drawing the same page at the same
@@ -96,14 +97,15 @@ std::string Against(const Timing& ours, size_t ourBytes, const EpsTiming& other)
 // the EPS part is the placement less the preview. Against pdftocairo -eps as
 // it comes, which like the PDF library draws what PostScript cannot show
 // (transparency) at 150 dpi; with -r 300, a finer peer; and against the same
-// engine called bare in this process at 150 dpi.
+// engine called bare in this process at 150 dpi. When a 32-bit pdftocairo
+// is at hand, against it too: the same engine in the same build as ours.
 void MeasureEps(PagePlacer* placer, const std::vector<Page>& pages, const BenchOptions& o,
                 std::vector<std::string>* targets) {
   printf("\n### Placement with EPS output at 72 dpi, medians of %d runs\n\n", o.runs);
   printf("Each comparison gives time, size of pageplace's EPS against the other's.\n\n");
   Table table({"page", "pageplace import", "of it preview", "of it EPS", "EPS size",
                "pdftocairo -eps", "vs it", "pdftocairo -eps -r 300", "vs it",
-               "bare poppler + cairo EPS", "vs it"});
+               "bare poppler + cairo EPS", "vs it", "pdftocairo -eps, i386", "vs it"});
   for (const Page& page : pages) {
     size_t epsBytes = 0;
     int32_t w = PixelsAt(kA4Width, 72);
@@ -111,7 +113,11 @@ void MeasureEps(PagePlacer* placer, const std::vector<Page>& pages, const BenchO
     Timing place = TimeRuns(o.runs, [&] { return placer->Place(page.path, &epsBytes); });
     Timing preview = TimeRuns(o.runs, [&] { return placer->Preview(page.path, w, h); });
     Timing eps = {place.ok && preview.ok, place.median - preview.median};
-    EpsTiming peer = PeerEps(PdftocairoEps(page, o.folder), o.runs);
+    EpsTiming peer = PeerEps(PdftocairoEps("pdftocairo", page, o.folder + "/pdftocairo.eps"),
+                             o.runs);
+    EpsTiming peer32;
+    if (!o.pdftocairo32.empty())
+      peer32 = PeerEps(PdftocairoEps(o.pdftocairo32, page, o.folder + "/pdftocairo32.eps"), o.runs);
     EpsTiming peer300 = PeerEps(PdftocairoEpsAt300(page, o.folder), o.runs);
     std::string barePath = o.folder + "/bare.eps";
     EpsTiming bare{TimeRuns(o.runs, [&] { return BareEps(page.path, barePath); }), 0};
@@ -119,7 +125,7 @@ void MeasureEps(PagePlacer* placer, const std::vector<Page>& pages, const BenchO
     table.Row({page.name, Seconds(place), Seconds(preview), Seconds(eps),
                Megabytes(double(epsBytes)), Seconds(peer.time), Against(eps, epsBytes, peer),
                Seconds(peer300.time), Against(eps, epsBytes, peer300), Seconds(bare.time),
-               Against(eps, epsBytes, bare)});
+               Against(eps, epsBytes, bare), Seconds(peer32.time), Against(eps, epsBytes, peer32)});
     if (eps.ok && peer.time.ok && peer.bytes) {
       double sizeRatio = double(epsBytes) / double(peer.bytes);
       bool met = eps.median <= 1.2 * peer.time.median && sizeRatio <= 1.1;
@@ -128,6 +134,9 @@ void MeasureEps(PagePlacer* placer, const std::vector<Page>& pages, const BenchO
                          "x the size (at most 1.1x) of pdftocairo -eps: " +
                          (met ? "met" : "NOT MET"));
     }
+    if (eps.ok && peer32.time.ok)
+      targets->push_back(page.name + ": EPS " + Ratio(eps, peer32.time) +
+                         " the time of pdftocairo -eps built for i386 like pageplace");
   }
 }
 
@@ -191,7 +200,8 @@ bool RunPdfBench(const BenchOptions& options) {
   printf("\nCommands: `%s`; `%s`; `%s`; `%s`.\n",
          CommandText(PdftocairoTiff(pages[0], 300, options.folder)).c_str(),
          CommandText(MutoolDraw(pages[0], 300, options.folder)).c_str(),
-         CommandText(PdftocairoEps(pages[0], options.folder)).c_str(),
+         CommandText(PdftocairoEps("pdftocairo", pages[0], options.folder + "/pdftocairo.eps"))
+             .c_str(),
          CommandText(PdftocairoEpsAt300(pages[0], options.folder)).c_str());
   return true;
 }

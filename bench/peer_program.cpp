@@ -11,6 +11,7 @@
 extern char** environ;
 
 bool HavePeer(const std::string& name) {
+  if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0;
   const char* path = getenv("PATH");
   std::stringstream folders(path ? path : "");
   std::string folder;

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// True when name is an executable file in one of the folders of PATH.
+// True when name is an executable file: a path as it stands, a bare name in
+// one of the folders of PATH.
 bool HavePeer(const std::string& name);
 
 // Runs argv to its end; true when it exited with 0.
