@@ -119,6 +119,15 @@ void CheckRowCall(const CommandRun& run, const RowsCall& call, const RowsCall& f
   FUZZ_CHECK(call.percent >= first.percent && call.percent <= 100, "percent out of order");
 }
 
+// Once every row is delivered, row k of n came with k * 100 / n rounded to
+// the nearest.
+void CheckPercents(const CommandRun& run) {
+  int64_t rows = int64_t(run.rows.size()) - 1;
+  for (int64_t k = 0; k < rows; ++k)
+    FUZZ_CHECK(run.rows[size_t(k) + 1].percent == (200 * k + rows) / (2 * rows),
+               "percent is not the share of rows done");
+}
+
 void CheckRows(const CommandRun& run) {
   if (run.rows.empty()) {
     FUZZ_CHECK(run.result == 0, "an import without the begin call succeeded");
@@ -134,6 +143,7 @@ void CheckRows(const CommandRun& run) {
     FUZZ_CHECK(delivered.insert(call.firstRow).second, "a row delivered twice");
   }
   FUZZ_CHECK(int64_t(delivered.size()) <= run.after.height, "more rows than the image has");
+  if (run.result != 0) CheckPercents(run);
 }
 
 // A preview comes from the host's own filter: no rows, its picture in
