@@ -4,6 +4,7 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,76 +32,6 @@ PageBox Union(const std::vector<PageBox>& pages) {
   return all;
 }
 
-class DscEditor {
- public:
-  DscEditor(const std::vector<PageBox>& pages, std::string_view entries, size_t piece,
-            const DscSink& sink)
-      : pages_(pages), entries_(entries), piece_(piece), sink_(sink) {}
-
-  int32_t Run(std::string_view postscript) {
-    size_t start = 0;
-    while (start < postscript.size()) {
-      size_t end = postscript.find('\n', start);
-      end = end == std::string_view::npos ? postscript.size() : end + 1;
-      Line(postscript.substr(start, end - start));
-      start = end;
-      if (out_.size() >= piece_) {
-        if (const int32_t error = Flush()) return error;
-      }
-    }
-    return Flush();
-  }
-
- private:
-  void Line(std::string_view line) {
-    if (inHeader_) return HeaderLine(line);
-    if (StartsWith(line, "%%Page:")) {
-      if (!entriesPlaced_ && !entries_.empty()) out_ += "%%BeginSetup\n" + entries_ + "%%EndSetup\n";
-      entriesPlaced_ = true;
-      ++page_;
-    }
-    if (StartsWith(line, "%%BeginPageSetup")) inPageSetup_ = true;
-    if (StartsWith(line, "%%EndPageSetup")) inPageSetup_ = false;
-    if (inPageSetup_ && StartsWith(line, "%%PageBoundingBox:") && page_ >= 1 &&
-        page_ <= static_cast<int>(pages_.size())) {
-      out_ += BoundingBoxLine("%%PageBoundingBox:", pages_[page_ - 1]);
-      return;
-    }
-    out_ += line;
-    if (!entriesPlaced_ && StartsWith(line, "%%BeginSetup")) {
-      out_ += entries_;
-      entriesPlaced_ = true;
-    }
-  }
-
-  int32_t Flush() {
-    if (out_.empty()) return 0;
-    const int32_t error = sink_(out_);
-    out_.clear();
-    return error;
-  }
-
-  void HeaderLine(std::string_view line) {
-    if (StartsWith(line, "%%HiResBoundingBox:")) return;
-    if (StartsWith(line, "%%BoundingBox:")) {
-      out_ += BoundingBoxLine("%%BoundingBox:", Union(pages_)) + HiResBoundingBoxLine(Union(pages_));
-      return;
-    }
-    out_ += line;
-    if (StartsWith(line, "%%EndComments")) inHeader_ = false;
-  }
-
-  const std::vector<PageBox>& pages_;
-  std::string entries_;
-  const size_t piece_;
-  const DscSink& sink_;
-  std::string out_;
-  bool inHeader_ = true;
-  bool inPageSetup_ = false;
-  bool entriesPlaced_ = false;
-  int page_ = 0;
-};
-
 }  // namespace
 
 std::string BoundingBoxLine(const char* keyword, PageBox box) {
@@ -112,7 +43,75 @@ std::string HiResBoundingBoxLine(PageBox box) {
   return "%%HiResBoundingBox: 0 0 " + Number(box.width) + " " + Number(box.height) + "\n";
 }
 
-int32_t EditDsc(std::string_view postscript, const std::vector<PageBox>& pages,
-                std::string_view entries, size_t piece, const DscSink& sink) {
-  return DscEditor(pages, entries, piece, sink).Run(postscript);
+DscEditor::DscEditor(std::vector<PageBox> pages, std::string entries, size_t piece,
+                     DscSink sink)
+    : pages_(std::move(pages)), entries_(std::move(entries)), piece_(piece),
+      sink_(std::move(sink)) {}
+
+int32_t DscEditor::Feed(std::string_view chunk) {
+  size_t start = 0;
+  while (start < chunk.size()) {
+    size_t end = chunk.find('\n', start);
+    if (end == std::string_view::npos) {
+      partLine_ += chunk.substr(start);
+      break;
+    }
+    std::string_view rest = chunk.substr(start, end + 1 - start);
+    if (partLine_.empty()) {
+      Line(rest);
+    } else {
+      partLine_ += rest;
+      Line(partLine_);
+      partLine_.clear();
+    }
+    start = end + 1;
+    if (out_.size() >= piece_) {
+      if (const int32_t error = Flush()) return error;
+    }
+  }
+  return 0;
+}
+
+int32_t DscEditor::Finish() {
+  if (!partLine_.empty()) Line(partLine_);
+  partLine_.clear();
+  return Flush();
+}
+
+void DscEditor::Line(std::string_view line) {
+  if (inHeader_) return HeaderLine(line);
+  if (StartsWith(line, "%%Page:")) {
+    if (!entriesPlaced_ && !entries_.empty()) out_ += "%%BeginSetup\n" + entries_ + "%%EndSetup\n";
+    entriesPlaced_ = true;
+    ++page_;
+  }
+  if (StartsWith(line, "%%BeginPageSetup")) inPageSetup_ = true;
+  if (StartsWith(line, "%%EndPageSetup")) inPageSetup_ = false;
+  if (inPageSetup_ && StartsWith(line, "%%PageBoundingBox:") && page_ >= 1 &&
+      page_ <= static_cast<int>(pages_.size())) {
+    out_ += BoundingBoxLine("%%PageBoundingBox:", pages_[page_ - 1]);
+    return;
+  }
+  out_ += line;
+  if (!entriesPlaced_ && StartsWith(line, "%%BeginSetup")) {
+    out_ += entries_;
+    entriesPlaced_ = true;
+  }
+}
+
+int32_t DscEditor::Flush() {
+  if (out_.empty()) return 0;
+  const int32_t error = sink_(out_);
+  out_.clear();
+  return error;
+}
+
+void DscEditor::HeaderLine(std::string_view line) {
+  if (StartsWith(line, "%%HiResBoundingBox:")) return;
+  if (StartsWith(line, "%%BoundingBox:")) {
+    out_ += BoundingBoxLine("%%BoundingBox:", Union(pages_)) + HiResBoundingBoxLine(Union(pages_));
+    return;
+  }
+  out_ += line;
+  if (StartsWith(line, "%%EndComments")) inHeader_ = false;
 }

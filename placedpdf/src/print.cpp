@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -58,10 +59,12 @@ int32_t Deliver(const PrintJob& job, std::string_view postscript) {
   return 0;
 }
 
-int32_t EditAndDeliver(PrintJob* job) {
+int32_t MakeEditor(PrintJob* job) {
   try {
-    return EditDsc(job->rendered, PageBoxes(*job), job->stream->entries, kWriteChunk,
-                   [job](std::string_view piece) { return Deliver(*job, piece); });
+    job->editor = std::make_unique<DscEditor>(
+        PageBoxes(*job), job->stream->entries, kWriteChunk,
+        [job](std::string_view piece) { return Deliver(*job, piece); });
+    return 0;
   } catch (const std::bad_alloc&) {
     return PdfErrNoMemory;
   }
@@ -70,8 +73,8 @@ int32_t EditAndDeliver(PrintJob* job) {
 int32_t Print(PrintJob* job) {
   if (const int32_t error = PrepareFonts(job)) return error;
   if (const int32_t error = AskAboutFonts(job)) return error;
-  if (const int32_t error = RenderPages(job)) return error;
-  return EditAndDeliver(job);
+  if (const int32_t error = MakeEditor(job)) return error;
+  return RenderPages(job);
 }
 
 }  // namespace

@@ -12,9 +12,6 @@
 
 namespace {
 
-// Rendered PostScript beyond this size is refused as out of memory.
-constexpr size_t kMaxRendered = size_t{512} << 20;
-
 int32_t CheckRange(const PdfPageRange& range, int pageCount) {
   if (range.pageSet != PdfAllPages) return PdfErrBadParameter;
   if (range.firstPage < 0 || range.firstPage > range.lastPage || range.lastPage >= pageCount) {
@@ -74,16 +71,16 @@ int32_t AddFont(PrintJob* job, PdfFontRec&& found) {
   return Fonts().Add(font.release()) ? 0 : PdfErrNoMemory;
 }
 
-cairo_status_t CollectPostScript(void* closure, const unsigned char* data, unsigned int length) {
+// The renderer's output goes on to the editor as it comes. A failure stops
+// the renderer and is kept for after it has returned.
+cairo_status_t PassOnPostScript(void* closure, const unsigned char* data, unsigned int length) {
   auto* job = static_cast<PrintJob*>(closure);
   try {
-    if (job->rendered.size() + length > kMaxRendered) throw std::bad_alloc();
-    job->rendered.append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+    job->writeError = job->editor->Feed({reinterpret_cast<const char*>(data), length});
   } catch (const std::bad_alloc&) {
-    job->renderFailed = true;
-    return CAIRO_STATUS_WRITE_ERROR;
+    job->writeError = PdfErrNoMemory;
   }
+  return job->writeError ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
 }
 
 bool Cancelled(PrintJob* job, int32_t* error) {
@@ -153,17 +150,22 @@ constexpr double kFallbackDpi = 150;
 int32_t RenderPages(PrintJob* job) {
   const PageShape& first = job->pages.front().shape;
   cairo_surface_t* surface = cairo_ps_surface_create_for_stream(
-      CollectPostScript, job, ShownWidth(first), ShownHeight(first));
+      PassOnPostScript, job, ShownWidth(first), ShownHeight(first));
   if (job->pages.size() == 1) cairo_ps_surface_set_eps(surface, TRUE);
   // What PostScript cannot show (translucency) becomes an image at this
   // resolution: enough for print proofs, and a quarter of the bytes of 300.
   cairo_surface_set_fallback_resolution(surface, kFallbackDpi, kFallbackDpi);
   int32_t error = RenderAll(job, surface);
   cairo_surface_finish(surface);
+  if (job->writeError) error = job->writeError;
   if (!error) error = ErrorOfCairo(cairo_surface_status(surface));
   cairo_surface_destroy(surface);
-  if (job->renderFailed) error = PdfErrNoMemory;
-  return error;
+  if (error) return error;
+  try {
+    return job->editor->Finish();
+  } catch (const std::bad_alloc&) {
+    return PdfErrNoMemory;
+  }
 }
 
 void DestroyPrintJob(PrintJob* job) {
