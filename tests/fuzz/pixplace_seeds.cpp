@@ -1,7 +1,7 @@
 // Seeds of the EPS target: every file of the fixture catalogue imported
 // whole, cropped and scaled, DOS EPS files with real TIFF and WMF previews
-// imported as previews, and runs where the host refuses a row call or a
-// service.
+// imported as previews, a tall image, and runs where the host refuses a row
+// call or a service.
 #include <array>
 
 #include "eps_fixtures.h"
@@ -62,5 +62,8 @@ std::vector<Bytes> FuzzSeeds() {
       EncodePixplaceInput(Header(kInfoThenImport, kPreviewBit, screen, kCreateTempFileFails), wmf));
   seeds.push_back(EncodePixplaceInput(Header(kInfoThenImport, 0, whole, kBeginRefused),
                                       EpsCatalogue().front().Write()));
+  // Tall enough for the rounded share of rows to reach 100 before the last.
+  seeds.push_back(EncodePixplaceInput(Header(kInfoThenImport, 0, whole),
+                                      WriteEps(PatternImage(2, 256, 8, 1), {})));
   return seeds;
 }
