@@ -7,6 +7,11 @@ namespace {
 // Rows larger than this are not read; the checks refuse such calls anyway.
 constexpr int64_t kMaxReadBytes = int64_t{1} << 30;
 
+// The log travels in userData and progressData.
+uint32_t OpaqueValueOf(const CallbackLog* log) {
+  return uint32_t(reinterpret_cast<uintptr_t>(log));
+}
+
 CallbackLog* LogOf(uint32_t opaque) { return reinterpret_cast<CallbackLog*>(uintptr_t{opaque}); }
 
 void ReadRows(const void* data, int32_t rowCount, int32_t bytesPerRow) {
@@ -16,10 +21,6 @@ void ReadRows(const void* data, int32_t rowCount, int32_t bytesPerRow) {
 }
 
 }  // namespace
-
-uint32_t OpaqueValueOf(const CallbackLog* log) {
-  return uint32_t(reinterpret_cast<uintptr_t>(log));
-}
 
 void CallbackLog::Install(FilterRecord* record, int refuseAt) {
   record_ = record;

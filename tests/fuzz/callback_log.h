@@ -37,6 +37,3 @@ class CallbackLog {
   const FilterRecord* record_ = nullptr;
   int refuseAt_ = 0;
 };
-
-// The opaque value a log puts into userData and progressData.
-uint32_t OpaqueValueOf(const CallbackLog* log);
