@@ -59,7 +59,7 @@ void CPEPSFilter::SetPathPoint(int32_t* points, int32_t index, float x, float y)
 // three points among the announced ones, drops the whole path.
 uint8_t* CPEPSFilter::ReadClipPath(uint32_t* pathSize) {
   *pathSize = 0;
-  int32_t count = ReadMarkedCount("SetClippingRegion");
+  int32_t count = ReadMarkerCount();
   if (count <= 0) return nullptr;
   // Every operator line holds at least one character and a line end, and adds
   // at most three points: fewer bytes than half the points cannot hold them.

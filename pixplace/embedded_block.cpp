@@ -6,7 +6,7 @@
 
 uint8_t* CPEPSFilter::ReadEmbeddedBlock(uint32_t* blockSize) {
   *blockSize = 0;
-  int32_t size = ReadMarkedCount("QuarnelBegin");
+  int32_t size = ReadMarkerCount();
   if (size <= 0) return nullptr;
   // Each byte takes two hex digits: a block longer than half of what is left
   // would run out of data, and is left out without being allocated.

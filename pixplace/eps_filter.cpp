@@ -87,8 +87,7 @@ bool CPEPSFilter::DataHoldsRow() const {
   return uint64_t{StoredRowBytes()} * 2 <= RemainingBytes();
 }
 
-int32_t CPEPSFilter::ReadMarkedCount(const char* marker) {
-  if (!FindText(marker)) return 0;
+int32_t CPEPSFilter::ReadMarkerCount() {
   char line[kLineBufferSize];
   ReadLine(line, sizeof line);
   int32_t count = 0;

@@ -23,7 +23,8 @@ class CPEPSFilter : public CPEPSStream {
   // Positions the stream at the first stored row after rows rows.
   int SkipRows(int32_t rows);
 
-  // The embedded block and the clipping path, each as a new block or null.
+  // The embedded block and the clipping path, read from their marker's line
+  // at the read position, each as a new block or null.
   uint8_t* ReadEmbeddedBlock(uint32_t* blockSize);
   uint8_t* ReadClipPath(uint32_t* pathSize);
   // Sets the record's extra data from both, and reverseRows when the file
@@ -57,9 +58,9 @@ class CPEPSFilter : public CPEPSStream {
  private:
   int CheckGeometry();
   void SetCrop();
-  // Finds marker and reads the number behind the first word of its line:
-  // 0 when the marker or the number is missing.
-  int32_t ReadMarkedCount(const char* marker);
+  // Reads the number behind the first word of the line at the read position
+  // (a marker's line): 0 when it is missing.
+  int32_t ReadMarkerCount();
   bool ReadPlanarRow(uint8_t* buffer, uint32_t count, uint32_t column);
   bool ReadBitRow(uint8_t* buffer, uint32_t count, uint32_t shift, uint64_t* bytesRead);
   bool ReadRgbRow(uint8_t* buffer, uint32_t count, uint64_t* bytesRead);

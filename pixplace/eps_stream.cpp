@@ -67,6 +67,22 @@ bool CPEPSStream::FindText(const char* text) {
   return false;
 }
 
+int CPEPSStream::FindEitherText(const char* text, const char* other) {
+  const size_t lengths[2] = {strlen(text), strlen(other)};
+  const char* texts[2] = {text, other};
+  const uint8_t* end = dataStart + dataEnd;
+  for (const uint8_t* at = dataStart + readPos; at < end; ++at) {
+    at = ActiveHexKernels().findEitherByte(at, end, text[0], other[0]);
+    if (!at) return 0;
+    const int which = *at == static_cast<uint8_t>(text[0]) ? 0 : 1;
+    if (size_t(end - at) >= lengths[which] && memcmp(at, texts[which], lengths[which]) == 0) {
+      readPos = static_cast<uint32_t>(at - dataStart);
+      return which + 1;
+    }
+  }
+  return 0;
+}
+
 bool CPEPSStream::ReadByte(uint8_t* out) {
   if (readPos >= dataEnd) return false;
   *out = dataStart[readPos++];

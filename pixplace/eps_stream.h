@@ -25,6 +25,10 @@ class CPEPSStream {
   // Forward search from the read position; on success the read position is on
   // the first byte of the match, else it is unchanged.
   bool FindText(const char* text);
+  // Both searches in one pass: moves to the first match of either text and
+  // answers 1 for text, 2 for other; 0, the position unchanged, when neither
+  // occurs. The texts must begin with different bytes.
+  int FindEitherText(const char* text, const char* other);
   bool ReadByte(uint8_t* out);
   // Assembles one byte from the next two hex digits, skipping anything else.
   bool ReadHexByte(uint8_t* out);

@@ -33,16 +33,27 @@ static uint8_t* BuildExtraData(uint32_t flags, const uint8_t* block, uint32_t bl
   return extra;
 }
 
+constexpr char kBlockMarker[] = "QuarnelBegin";
+constexpr char kPathMarker[] = "SetClippingRegion";
+
+// The block is looked for from the read position, the path from where the
+// block ended, or from the same place when there is no block. One pass for
+// both markers finds the first of them: where there is neither, the rest of
+// the file is read once instead of twice; a path marker found first leaves
+// the block to be looked for behind it.
 void CPEPSFilter::AttachExtraData() {
+  int first = FindEitherText(kBlockMarker, kPathMarker);
+  bool blockFound = first == 1 || (first == 2 && FindText(kBlockMarker));
   uint32_t flags = 0;
   uint32_t blockSize = 0;
-  uint8_t* block = ReadEmbeddedBlock(&blockSize);
+  uint8_t* block = blockFound ? ReadEmbeddedBlock(&blockSize) : nullptr;
   if (block) {
     flags = g_version7 ? ExtraBlockV7 : ExtraBlock;
     reverseRows = 1;
   }
+  bool pathFound = blockFound ? FindText(kPathMarker) : first == 2;
   uint32_t pathSize = 0;
-  uint8_t* path = ReadClipPath(&pathSize);
+  uint8_t* path = pathFound ? ReadClipPath(&pathSize) : nullptr;
   if (path) flags |= ExtraClipPath;
   uint8_t* extra = flags ? BuildExtraData(flags, block, blockSize, path, pathSize) : nullptr;
   FilterFree(block);

@@ -77,6 +77,13 @@ bool DecodeHexReversedGroups(HexCursor* cursor, uint8_t* out, uint32_t count) {
   return DecodeHexReversedScalar(cursor, out, 0, 3 * count);
 }
 
+const uint8_t* FindEitherByteScalar(const uint8_t* from, const uint8_t* end, uint8_t a,
+                                    uint8_t b) {
+  for (; from < end; ++from)
+    if (*from == a || *from == b) return from;
+  return nullptr;
+}
+
 bool ProcessorHasSsse3() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("ssse3");
@@ -152,7 +159,8 @@ uint64_t CountTextBytesScalar(HexCursor* cursor, uint64_t limit) {
 
 const HexKernels& ScalarHexKernels() {
   static constexpr HexKernels kernels = {DecodeHexScalar, DecodeHexReversedGroups,
-                                         CountDigitsScalar, CountTextBytesScalar};
+                                         CountDigitsScalar, CountTextBytesScalar,
+                                         FindEitherByteScalar};
   return kernels;
 }
 

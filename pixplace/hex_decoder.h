@@ -33,13 +33,16 @@ struct HexCursor {
 // - countDigits moves past at most limit hex digits and whatever lies
 //   between them, and returns how many digits it passed; it stops right
 //   behind the last one, or at the end;
-// - countTextBytes does the same for bytes other than CR, LF and FF.
+// - countTextBytes does the same for bytes other than CR, LF and FF;
+// - findEitherByte returns the first byte from from up to end that is a or
+//   b, or null: the start of a search for two texts in one pass.
 typedef bool (*HexDecodeProc)(HexCursor* cursor, uint8_t* out, uint32_t count);
 struct HexKernels {
   HexDecodeProc decode;
   HexDecodeProc decodeReversed;
   uint64_t (*countDigits)(HexCursor* cursor, uint64_t limit);
   uint64_t (*countTextBytes)(HexCursor* cursor, uint64_t limit);
+  const uint8_t* (*findEitherByte)(const uint8_t* from, const uint8_t* end, uint8_t a, uint8_t b);
 };
 
 const HexKernels& ScalarHexKernels();

@@ -199,6 +199,24 @@ uint64_t CountBlocks(HexCursor* cursor, uint64_t limit) {
   return counted + Finish(cursor, limit - counted);
 }
 
+// Two blocks a step, as a byte search at memory speed wants.
+const uint8_t* FindEitherByteSsse3(const uint8_t* from, const uint8_t* end, uint8_t a,
+                                   uint8_t b) {
+  const __m128i wantA = _mm_set1_epi8(static_cast<char>(a));
+  const __m128i wantB = _mm_set1_epi8(static_cast<char>(b));
+  for (; end - from >= 2 * kBlock; from += 2 * kBlock) {
+    __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + kBlock));
+    __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(first, wantA), _mm_cmpeq_epi8(first, wantB)),
+        _mm_or_si128(_mm_cmpeq_epi8(second, wantA), _mm_cmpeq_epi8(second, wantB)));
+    if (_mm_movemask_epi8(hits)) break;
+  }
+  for (; from < end; ++from)
+    if (*from == a || *from == b) return from;
+  return nullptr;
+}
+
 }  // namespace
 
 extern const HexKernels kSsse3HexKernels = {
@@ -206,4 +224,5 @@ extern const HexKernels kSsse3HexKernels = {
     DecodeReversedSsse3,
     CountBlocks<DigitMask, CountDigitsScalar>,
     CountBlocks<TextByteMask, CountTextBytesScalar>,
+    FindEitherByteSsse3,
 };

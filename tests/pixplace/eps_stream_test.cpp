@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "eps_fixtures.h"
@@ -117,6 +119,45 @@ TEST(EpsStream, FindTextMatchesAtTheVeryEnd) {
   Stream s("abc");
   EXPECT_TRUE(s.stream.FindText("bc"));
   EXPECT_EQ(s.Next(), 'b');
+}
+
+// What FindEitherText must give: the earlier of the two searches.
+int EitherByTwoSearches(const Bytes& data, uint32_t from, const char* a, const char* b,
+                        uint32_t* at) {
+  uint32_t found[2] = {UINT32_MAX, UINT32_MAX};
+  const char* texts[2] = {a, b};
+  for (int k = 0; k < 2; ++k) {
+    Stream s(data);
+    for (uint32_t i = 0; i < from; ++i) s.Next();
+    if (s.stream.FindText(texts[k])) found[k] = s.stream.RemainingBytes();
+  }
+  // Fewer bytes remaining means a later match.
+  if (found[0] == UINT32_MAX && found[1] == UINT32_MAX) return 0;
+  int first = found[1] == UINT32_MAX || (found[0] != UINT32_MAX && found[0] > found[1]) ? 0 : 1;
+  *at = uint32_t(data.size()) - found[first];
+  return first + 1;
+}
+
+TEST(EpsStream, FindEitherTextGivesTheEarlierOfTheTwoSearches) {
+  const char* a = "QuarnelBegin";
+  const char* b = "SetClippingRegion";
+  const std::string pieces[] = {"Qua", "QuarnelBegi", "QuarnelBegin", "Set", "SetClippingRegion",
+                                "SetClippingRegio", "0123456789ABCDEF", "\r\n", "QS", "x"};
+  std::mt19937 rng(3);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (int n = rng() % 12; n > 0; --n) text += pieces[rng() % std::size(pieces)];
+    for (int n = rng() % 40; n > 0; --n) text += "0123456789ABCDEF"[rng() % 16];
+    Bytes data = ToBytes(text);
+    uint32_t from = data.empty() ? 0 : rng() % (data.size() + 1);
+    uint32_t expectedAt = 0;
+    int expected = EitherByTwoSearches(data, from, a, b, &expectedAt);
+    Stream s(data);
+    for (uint32_t i = 0; i < from; ++i) s.Next();
+    ASSERT_EQ(s.stream.FindEitherText(a, b), expected) << text << " from " << from;
+    uint32_t at = uint32_t(data.size()) - s.stream.RemainingBytes();
+    EXPECT_EQ(at, expected ? expectedAt : from) << text << " from " << from;
+  }
 }
 
 TEST(EpsStream, ReadHexByteSkipsEverythingButHexDigits) {

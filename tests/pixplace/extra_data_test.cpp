@@ -221,6 +221,18 @@ TEST(ExtraData, PathBeforeTheBlockIsNotFound) {
   EXPECT_EQ(session.ExtraData(), Concat(Header(13, 0x10000), {0xAB}));
 }
 
+// The path is looked for behind the block: of two paths around a block, the
+// one behind it is taken.
+TEST(ExtraData, OfTwoPathsTheOneBehindTheBlockIsTaken) {
+  EpsFixture fixture = PathImage({{'m', {72, 48}}});
+  std::string behind = "%%QuarnelBegin 1\n%AB\n%SetClippingRegion 1\nnewpath\n%\n0 0 m\n";
+  Bytes file = ReplaceFirst(fixture.Write(), "%%EOF", behind + "%%EOF");
+  FilterSession session(file);
+  Imported(&session);
+  EXPECT_EQ(session.ExtraData(),
+            Concat(Concat(Header(13 + 25, 0x30000), {0xAB}), PathRecord({{0, 0}}, {0x04})));
+}
+
 TEST(ExtraData, ZeroExtentInPointsGivesCoordinateZero) {
   EpsFixture fixture = PathImage({{'m', {72, 48}}});
   FilterSession session(ReplaceFirst(fixture.Write(), "508000 -338667", "0 -338667"));

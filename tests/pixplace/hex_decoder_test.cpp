@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -109,6 +110,33 @@ TEST(HexDecoder, EveryByteValueBetweenDigitsReadsAsTheDigitRuleReadsIt) {
 
 // The stream's bulk reads from any position give what its ReadHexByte gives
 // called once per byte, and leave the stream where those calls leave it.
+// The search for either of two bytes, over every span of data where they are
+// rare, frequent or absent.
+TEST(HexDecoder, FindEitherByteFindsTheFirstOfTwoBytes) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 60; ++round) {
+    Bytes data(1 + rng() % 200);
+    int density = round % 3 == 0 ? 0 : round % 3 == 1 ? 2 : 40;
+    for (uint8_t& byte : data) {
+      int pick = int(rng() % 100);
+      byte = pick < density ? (pick % 2 ? 'Q' : 'S') : uint8_t("0123456789ABCDEF\n"[rng() % 17]);
+    }
+    for (size_t from = 0; from <= data.size(); ++from) {
+      for (size_t end = from; end <= data.size(); end += 1 + end / 16) {
+        const uint8_t* begin = data.data() + from;
+        const uint8_t* stop = data.data() + end;
+        const uint8_t* expected = std::find_if(begin, stop, [](uint8_t b) {
+          return b == 'Q' || b == 'S';
+        });
+        if (expected == stop) expected = nullptr;
+        for (const NamedKernels& k : EveryHexKernel())
+          ASSERT_EQ(k.kernels->findEitherByte(begin, stop, 'Q', 'S'), expected)
+              << k.name << " from " << from << " to " << end;
+      }
+    }
+  }
+}
+
 TEST(EpsStream, BulkReadsMatchReadHexByteCallByCall) {
   std::mt19937 rng(11);
   for (int round = 0; round < 400; ++round) {
