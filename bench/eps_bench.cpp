@@ -40,9 +40,10 @@ double PeakOverHost(const FilterLibrary& pixplace, const EpsCase& c, std::vector
   return double(PeakResidentBytes()) - double(before);
 }
 
-Timing PeerTiming(bool wanted, const std::vector<std::string>& command, int runs) {
+// A peer's run as a case, or none when it is not wanted or not installed.
+Case PeerCase(bool wanted, const std::vector<std::string>& command) {
   if (!wanted || !HavePeer(command[0])) return {};
-  return TimeRuns(runs, [&] { return RunPeer(command); });
+  return [command] { return RunPeer(command); };
 }
 
 EpsFigures Measure(const FilterLibrary& pixplace, const EpsCase& c, int runs) {
@@ -53,12 +54,15 @@ EpsFigures Measure(const FilterLibrary& pixplace, const EpsCase& c, int runs) {
     fprintf(stderr, "placebench: %s\n", error.c_str());
     return f;
   }
-  f.ours = TimeRuns(runs, [&] { return ImportCountingRows(pixplace, c, file); });
-  f.plain = TimeRuns(runs, [&] { return DecodePlainly(c, file); });
   f.peakOverHost = PeakOverHost(pixplace, c, file);
-  file = {};
-  f.gs = PeerTiming(c.runPeers, GsCommand(c), runs);
-  f.xxd = PeerTiming(c.runPeers, XxdCommand(c), runs);
+  std::vector<Timing> t = TimeInTurns(runs, {[&] { return ImportCountingRows(pixplace, c, file); },
+                                             [&] { return DecodePlainly(c, file); },
+                                             PeerCase(c.runPeers, GsCommand(c)),
+                                             PeerCase(c.runPeers, XxdCommand(c))});
+  f.ours = t[0];
+  f.plain = t[1];
+  f.gs = t[2];
+  f.xxd = t[3];
   return f;
 }
 

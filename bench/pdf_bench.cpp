@@ -22,9 +22,10 @@ struct Page {
 
 int32_t PixelsAt(double points, int dpi) { return int32_t(points * dpi / 72); }
 
-Timing PeerTiming(const std::vector<std::string>& command, int runs) {
-  if (!HavePeer(command[0])) return {};
-  return TimeRuns(runs, [&] { return RunPeer(command); });
+// A peer's run as a case, or none when the peer is not installed.
+Case PeerCase(const std::vector<std::string>& command) {
+  if (command[0].empty() || !HavePeer(command[0])) return {};
+  return [command] { return RunPeer(command); };
 }
 
 std::vector<std::string> PdftocairoTiff(const Page& page, int dpi, const std::string& folder) {
@@ -53,10 +54,12 @@ void MeasureRasters(PagePlacer* placer, const std::vector<Page>& pages, const Be
     for (int dpi : kDpi) {
       int32_t w = PixelsAt(kA4Width, dpi);
       int32_t h = PixelsAt(kA4Height, dpi);
-      Timing ours = TimeRuns(o.runs, [&] { return placer->Preview(page.path, w, h); });
-      Timing bare = TimeRuns(o.runs, [&] { return BareRender(page.path, 0, w, h); });
-      Timing cairo = PeerTiming(PdftocairoTiff(page, dpi, o.folder), o.runs);
-      Timing mutool = PeerTiming(MutoolDraw(page, dpi, o.folder), o.runs);
+      std::vector<Timing> t = TimeInTurns(
+          o.runs, {[&] { return placer->Preview(page.path, w, h); },
+                   [&] { return BareRender(page.path, 0, w, h); },
+                   PeerCase(PdftocairoTiff(page, dpi, o.folder)),
+                   PeerCase(MutoolDraw(page, dpi, o.folder))});
+      const Timing &ours = t[0], &bare = t[1], &cairo = t[2], &mutool = t[3];
       table.Row({page.name, std::to_string(dpi), std::to_string(w) + " x " + std::to_string(h),
                  Seconds(ours), Seconds(bare), Ratio(ours, bare), Seconds(cairo),
                  Seconds(mutool)});
@@ -80,10 +83,8 @@ struct EpsTiming {
   size_t bytes = 0;
 };
 
-EpsTiming PeerEps(const std::vector<std::string>& command, int runs) {
-  EpsTiming peer{PeerTiming(command, runs), 0};
-  if (peer.time.ok) peer.bytes = FileSize(command.back());
-  return peer;
+EpsTiming WithSize(const Timing& time, const std::string& path) {
+  return {time, time.ok ? FileSize(path) : 0};
 }
 
 // Time and size of ours against another's, and whether they are within
@@ -110,18 +111,23 @@ void MeasureEps(PagePlacer* placer, const std::vector<Page>& pages, const BenchO
     size_t epsBytes = 0;
     int32_t w = PixelsAt(kA4Width, 72);
     int32_t h = PixelsAt(kA4Height, 72);
-    Timing place = TimeRuns(o.runs, [&] { return placer->Place(page.path, &epsBytes); });
-    Timing preview = TimeRuns(o.runs, [&] { return placer->Preview(page.path, w, h); });
-    Timing eps = {place.ok && preview.ok, place.median - preview.median};
-    EpsTiming peer = PeerEps(PdftocairoEps("pdftocairo", page, o.folder + "/pdftocairo.eps"),
-                             o.runs);
-    EpsTiming peer32;
-    if (!o.pdftocairo32.empty())
-      peer32 = PeerEps(PdftocairoEps(o.pdftocairo32, page, o.folder + "/pdftocairo32.eps"), o.runs);
-    EpsTiming peer300 = PeerEps(PdftocairoEpsAt300(page, o.folder), o.runs);
+    std::vector<std::string> cairo =
+        PdftocairoEps("pdftocairo", page, o.folder + "/pdftocairo.eps");
+    std::vector<std::string> cairo32 =
+        PdftocairoEps(o.pdftocairo32, page, o.folder + "/pdftocairo32.eps");
+    std::vector<std::string> cairo300 = PdftocairoEpsAt300(page, o.folder);
     std::string barePath = o.folder + "/bare.eps";
-    EpsTiming bare{TimeRuns(o.runs, [&] { return BareEps(page.path, barePath); }), 0};
-    bare.bytes = bare.time.ok ? FileSize(barePath) : 0;
+    std::vector<Timing> t = TimeInTurns(
+        o.runs, {[&] { return placer->Place(page.path, &epsBytes); },
+                 [&] { return placer->Preview(page.path, w, h); }, PeerCase(cairo),
+                 PeerCase(cairo300), [&] { return BareEps(page.path, barePath); },
+                 PeerCase(cairo32)});
+    const Timing &place = t[0], &preview = t[1];
+    Timing eps = {place.ok && preview.ok, place.median - preview.median};
+    EpsTiming peer = WithSize(t[2], cairo.back());
+    EpsTiming peer300 = WithSize(t[3], cairo300.back());
+    EpsTiming bare = WithSize(t[4], barePath);
+    EpsTiming peer32 = WithSize(t[5], cairo32.back());
     table.Row({page.name, Seconds(place), Seconds(preview), Seconds(eps),
                Megabytes(double(epsBytes)), Seconds(peer.time), Against(eps, epsBytes, peer),
                Seconds(peer300.time), Against(eps, epsBytes, peer300), Seconds(bare.time),
@@ -158,10 +164,11 @@ void MeasureStrip(PagePlacer* placer, const std::string& path, const BenchOption
   printf("\n### Page list of the import dialog, %d pages paged through, medians of %d runs\n\n",
          kStripPages, o.runs);
   StripBrowse browse;
-  Timing dialog = TimeRuns(o.runs, [&] { return placer->BrowseStrip(path, &browse); });
-  Timing bare = TimeRuns(o.runs, [&] {
-    return BareRenderAll(path, browse.cellWidth, browse.cellHeight);
-  });
+  // The dialog's warm-up run tells the cell size the bare draws use.
+  std::vector<Timing> t = TimeInTurns(
+      o.runs, {[&] { return placer->BrowseStrip(path, &browse); },
+               [&] { return BareRenderAll(path, browse.cellWidth, browse.cellHeight); }});
+  const Timing &dialog = t[0], &bare = t[1];
   Timing perDraw = {dialog.ok, dialog.median / (browse.draws ? browse.draws : 1)};
   Timing barePerPage = {bare.ok, bare.median / kStripPages};
   Table table({"cell", "dialog run", "page draws", "per draw", "bare per page", "per draw/bare"});

@@ -14,3 +14,10 @@ struct Timing {
 };
 
 Timing TimeRuns(int runs, const std::function<bool()>& run);
+
+// Cases compared with each other: one warm-up run of each, then rounds that
+// run every case once in turn, so that a change in the machine's speed meets
+// them alike; the median of each. An empty case gives a failed timing and
+// so does one that fails, which is then run no more.
+using Case = std::function<bool()>;
+std::vector<Timing> TimeInTurns(int runs, const std::vector<Case>& cases);
