@@ -69,6 +69,19 @@ TEST(PageGeometry, SwapRedBlueLeavesPaddingAlone) {
   EXPECT_EQ(row, (std::vector<uint8_t>{3, 2, 1, 6, 5, 4, 0xEE, 0xEE}));
 }
 
+// Rows of every width up to a few vector steps: each pixel's first and last
+// bytes change places, nothing behind the pixels is touched.
+TEST(PageGeometry, SwapRedBlueOfEveryWidth) {
+  for (int32_t width = 1; width <= 40; ++width) {
+    std::vector<uint8_t> row(RasterRowBytes(width) + 16, 0xEE);
+    for (int32_t i = 0; i < 3 * width; ++i) row[i] = static_cast<uint8_t>(i);
+    std::vector<uint8_t> expected = row;
+    for (int32_t p = 0; p < width; ++p) std::swap(expected[3 * p], expected[3 * p + 2]);
+    SwapRedBlue(row.data(), width);
+    EXPECT_EQ(row, expected) << width;
+  }
+}
+
 TEST(PageGeometry, FactorStaysInRange) {
   EXPECT_EQ(FixedScaleFactor(0.5), 32768);
   EXPECT_EQ(FixedScaleFactor(0), 0);
