@@ -13,6 +13,24 @@ namespace {
 constexpr double kOneSeventySecond = 1.0 / 72;
 constexpr double kDotsPerKilometrePerDpi = 39370.07874015748;
 
+// Five pixels a step: 16 bytes loaded and stored, the last one as it was. A
+// step runs only while six pixels remain, so it never touches the padding.
+// Answers the pixels done.
+__attribute__((target("ssse3"))) int32_t SwapRedBlueSsse3(uint8_t* row, int32_t count) {
+  const __m128i order = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 14, 13, 12, 15);
+  int32_t i = 0;
+  for (; count - i >= 6; i += 5, row += 15) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_shuffle_epi8(pixels, order));
+  }
+  return i;
+}
+
+bool ProcessorHasSsse3() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("ssse3");
+}
+
 }  // namespace
 
 int32_t PreviewDpi(int32_t resolutionIndex) {
@@ -56,28 +74,6 @@ int32_t FitScale(const PdfFixedRect& box, const RECT& rect) {
 }
 
 int32_t RasterRowBytes(int32_t width) { return (3 * width + 3) & ~3; }
-
-namespace {
-
-// Five pixels a step: 16 bytes loaded and stored, the last one as it was. A
-// step runs only while six pixels remain, so it never touches the padding.
-// Answers the pixels done.
-__attribute__((target("ssse3"))) int32_t SwapRedBlueSsse3(uint8_t* row, int32_t count) {
-  const __m128i order = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 14, 13, 12, 15);
-  int32_t i = 0;
-  for (; count - i >= 6; i += 5, row += 15) {
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_shuffle_epi8(pixels, order));
-  }
-  return i;
-}
-
-bool ProcessorHasSsse3() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("ssse3");
-}
-
-}  // namespace
 
 void SwapRedBlue(uint8_t* row, int32_t count) {
   static const bool ssse3 = ProcessorHasSsse3();
