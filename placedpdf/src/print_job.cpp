@@ -75,6 +75,7 @@ int32_t AddFont(PrintJob* job, PdfFontRec&& found) {
 // the renderer and is kept for after it has returned.
 cairo_status_t PassOnPostScript(void* closure, const unsigned char* data, unsigned int length) {
   auto* job = static_cast<PrintJob*>(closure);
+  if (job->writeError) return CAIRO_STATUS_WRITE_ERROR;
   try {
     job->writeError = job->editor->Feed({reinterpret_cast<const char*>(data), length});
   } catch (const std::bad_alloc&) {

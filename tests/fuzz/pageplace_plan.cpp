@@ -57,12 +57,9 @@ PageplacePlan DecodePageplaceInput(const uint8_t* data, size_t size) {
   uint8_t selection = input.Next();
   plan.choice.pageIndex = Pick(kPages, selection & 0x0F);
   plan.choice.resolutionIndex = Pick(kResolutionIndices, selection >> 4);
-  uint8_t fault = input.Next();
-  size_t what = fault & 0x0F;
-  if (what > kPageplaceServiceCount && what <= kPageplaceServiceCount + kRefusableRowsCalls)
-    plan.refusedRowsCall = int(what - kPageplaceServiceCount);
-  else
-    plan.hostFault = fault;
+  FaultChoice fault = ChooseFault(input.Next(), kPageplaceServiceCount, kRefusableRowsCalls);
+  plan.hostFault = fault.hostFault;
+  plan.refusedRowsCall = fault.refusedRowsCall;
   plan.pathKind = PathKind(input.Choose(kPathKindCount));
   plan.pathLength = Pick(kPathLengths, input.Next());
   plan.pathText = input.Rest();

@@ -39,12 +39,9 @@ PixplacePlan DecodePixplaceInput(const uint8_t* data, size_t size) {
   plan.commands = kSequences[input.Choose(kSequenceCount)];
   plan.flags = ChooseFlags(input.Next());
   plan.frame = ChooseFrame(input);
-  uint8_t fault = input.Next();
-  size_t what = fault & 0x0F;
-  if (what > kPixplaceServiceCount && what <= kPixplaceServiceCount + kRefusableRowsCalls)
-    plan.refusedRowsCall = int(what - kPixplaceServiceCount);
-  else
-    plan.hostFault = fault;
+  FaultChoice fault = ChooseFault(input.Next(), kPixplaceServiceCount, kRefusableRowsCalls);
+  plan.hostFault = fault.hostFault;
+  plan.refusedRowsCall = fault.refusedRowsCall;
   plan.file = input.Rest();
   return plan;
 }

@@ -33,6 +33,16 @@ RECT ChooseFrame(FuzzBytes& input) {
   return frame;
 }
 
+FaultChoice ChooseFault(uint8_t byte, size_t serviceCount, int refusableRowsCalls) {
+  size_t what = byte & 0x0F;
+  FaultChoice choice;
+  if (what > serviceCount && what <= serviceCount + size_t(refusableRowsCalls))
+    choice.refusedRowsCall = int(what - serviceCount);
+  else
+    choice.hostFault = byte;
+  return choice;
+}
+
 const char* FailedService(uint8_t choice, const char* const* services, size_t count) {
   size_t index = ServiceIndex(choice, count);
   return index == 0 ? nullptr : services[index - 1];

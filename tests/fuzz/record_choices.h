@@ -21,5 +21,13 @@ RECT ChooseFrame(FuzzBytes& input);
 // One byte: index 0 fails nothing; index k fails services[k - 1], at the
 // call the byte's high bits name (0 fails every call).
 void ArmHostFault(Host& host, uint8_t choice, const char* const* services, size_t count);
+// What one byte fails: values of its low four bits beyond the services
+// refuse the first, second, ... row call, up to refusableRowsCalls; any other
+// value is a choice for ArmHostFault.
+struct FaultChoice {
+  uint8_t hostFault = 0;
+  int refusedRowsCall = 0;
+};
+FaultChoice ChooseFault(uint8_t byte, size_t serviceCount, int refusableRowsCalls);
 // The service that choice fails, or null.
 const char* FailedService(uint8_t choice, const char* const* services, size_t count);
