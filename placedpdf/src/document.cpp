@@ -1,9 +1,11 @@
 #include "document.h"
 
+#include <PDFDoc.h>
 #include <stdlib.h>
 
 #include "call_faults.h"
 #include "file_bytes.h"
+#include "passwords.h"
 #include "path.h"
 #include "placedpdf/placedpdf.h"
 #include "startup.h"
@@ -15,26 +17,27 @@ Registry<PdfDocumentRec>& Documents() {
 
 PdfDocumentRec* OpenedDocument(PdfDocumentRec* document) {
   if (!Documents().Has(document)) ASRaise(PdfErrBadParameter);
-  if (!document->pdf.renderer) ASRaise(PdfErrPassword);
+  if (!document->engine) ASRaise(PdfErrPassword);
   return document;
 }
 
 namespace {
 
 void FreeDocument(PdfDocumentRec* document) {
-  CloseOpenedPdf(&document->pdf);
-  g_bytes_unref(document->bytes);
+  ReleaseEngineDocument(document->engine);
+  ReleaseBytes(document->bytes);
   free(document);
 }
 
-int32_t AddDocument(GBytes* bytes, OpenedPdf pdf, PdfDocumentRec** out) {
+int32_t AddDocument(FileBytes* bytes, const EngineOpen& opened, PdfDocumentRec** out) {
   auto* document = static_cast<PdfDocumentRec*>(calloc(1, sizeof(PdfDocumentRec)));
   if (!document) {
-    CloseOpenedPdf(&pdf);
-    g_bytes_unref(bytes);
+    ReleaseEngineDocument(opened.opened);
+    ReleaseBytes(bytes);
     return PdfErrNoMemory;
   }
-  *document = {bytes, pdf, pdf.renderer ? PermissionsOf(pdf.renderer) : 0, false};
+  *document = {bytes, opened.opened, opened.opened ? PermissionsOf(opened.opened) : 0,
+               opened.securityRevision, false};
   if (!Documents().Add(document)) {
     FreeDocument(document);
     return PdfErrNoMemory;
@@ -46,20 +49,19 @@ int32_t AddDocument(GBytes* bytes, OpenedPdf pdf, PdfDocumentRec** out) {
 // Reads and opens the file. A document that needs a password comes back
 // unopened.
 int32_t LoadDocument(const char* name, PdfDocumentRec** out) {
-  GBytes* bytes = nullptr;
-  int32_t error = ReadFileBytes(name, &bytes);
+  FileBytes* bytes = nullptr;
+  const int32_t error = ReadFileBytes(name, &bytes);
   if (error) return error;
   if (!LooksLikePdf(bytes)) {
-    g_bytes_unref(bytes);
+    ReleaseBytes(bytes);
     return PdfErrNotPdf;
   }
-  OpenedPdf pdf;
-  error = OpenPdf(bytes, nullptr, &pdf);
-  if (error && error != PdfErrPassword) {
-    g_bytes_unref(bytes);
-    return error;
+  const EngineOpen opened = OpenEngineDocument(bytes, std::nullopt);
+  if (opened.error && opened.error != PdfErrPassword) {
+    ReleaseBytes(bytes);
+    return opened.error;
   }
-  return AddDocument(bytes, pdf, out);
+  return AddDocument(bytes, opened, out);
 }
 
 int32_t AuthoriseWithClient(PdfDocumentRec* document, PdfAuthProc authorise) {
@@ -69,7 +71,7 @@ int32_t AuthoriseWithClient(PdfDocumentRec* document, PdfAuthProc authorise) {
   const int32_t error = CallClient([&] { answer = authorise(document); });
   document->busy = false;
   if (error) return error;
-  return answer && document->pdf.renderer ? 0 : PdfErrPassword;
+  return answer && document->engine ? 0 : PdfErrPassword;
 }
 
 void CloseDocument(PdfDocumentRec* document) {
@@ -85,7 +87,7 @@ PdfDocument PDDocOpen(PdfPath path, void* fileSystem, PdfAuthProc authorise, Pdf
   if (fileSystem || !Paths().Has(path)) ASRaise(PdfErrBadParameter);
   PdfDocumentRec* document = nullptr;
   int32_t error = LoadDocument(path->text, &document);
-  if (!error && !document->pdf.renderer) error = AuthoriseWithClient(document, authorise);
+  if (!error && !document->engine) error = AuthoriseWithClient(document, authorise);
   if (error) {
     if (document) CloseDocument(document);
     ASRaise(error);
@@ -96,15 +98,15 @@ PdfDocument PDDocOpen(PdfPath path, void* fileSystem, PdfAuthProc authorise, Pdf
 int32_t PDDocAuthorize(PdfDocument document, int32_t permissions, const char* password) {
   PLACEDPDF_ENTRY(0);
   if (!Documents().Has(document)) ASRaise(PdfErrBadParameter);
-  OpenedPdf pdf;
-  const int32_t error = OpenPdf(document->bytes, password ? password : "", &pdf);
-  if (error == PdfErrPassword) return 0;
-  if (error) ASRaise(error);
-  const int32_t granted = PermissionsOf(pdf.renderer);
-  if (document->pdf.renderer) {
-    CloseOpenedPdf(&pdf);
+  const EngineOpen opened =
+      OpenWithPassword(document->bytes, password, document->securityRevision);
+  if (opened.error == PdfErrPassword) return 0;
+  if (opened.error) ASRaise(opened.error);
+  const int32_t granted = PermissionsOf(opened.opened);
+  if (document->engine) {
+    ReleaseEngineDocument(opened.opened);
   } else {
-    document->pdf = pdf;
+    document->engine = opened.opened;
   }
   document->permissions |= granted;
   return granted & (permissions | PdfPermOpen);
@@ -120,7 +122,7 @@ int32_t PDDocCheckPermission(PdfDocument document, int32_t permissions) {
 
 int32_t PDDocGetNumPages(PdfDocument document) {
   PLACEDPDF_ENTRY(0);
-  return poppler_document_get_n_pages(OpenedDocument(document)->pdf.renderer);
+  return OpenedDocument(document)->engine->pdf->getNumPages();
 }
 
 void PDDocClose(PdfDocument document) {

@@ -1,18 +1,19 @@
-// Open documents: the file's bytes and, once authorised, poppler's renderer
-// and document model for them.
+// Open documents: the file's bytes and, once authorised, the engine's model
+// of them.
 #pragma once
 
-#include <poppler.h>
 #include <stdint.h>
 
-#include "poppler_open.h"
+#include "engine_document.h"
+#include "file_bytes.h"
 #include "registry.h"
 
 struct PdfDocumentRec {
-  GBytes* bytes;
-  OpenedPdf pdf;        // both null while a protected document waits for a password
-  int32_t permissions;  // PdfPerm bits granted so far
-  bool busy;            // a call on it is asking the client something; it cannot close
+  FileBytes* bytes;
+  EngineDocument* engine;  // null while a protected document waits for a password
+  int32_t permissions;     // PdfPerm bits granted so far
+  int securityRevision;    // which rules its passwords follow; 0 when not encrypted
+  bool busy;               // a call on it is asking the client something; it cannot close
 };
 
 Registry<PdfDocumentRec>& Documents();

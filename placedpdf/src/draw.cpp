@@ -1,15 +1,14 @@
-#include <poppler.h>
-
 #include "cairo_error.h"
 #include "call_faults.h"
 #include "device.h"
+#include "engine.h"
 #include "page.h"
 #include "placedpdf/placedpdf.h"
 #include "port_surface.h"
 
 namespace {
 
-// From poppler's drawing space (the page as shown, in points) to the pixels
+// From the engine's drawing space (the page as shown, in points) to the pixels
 // of the port's surface.
 cairo_matrix_t PageToSurface(const PdfPageRec* page, const PdfPortRec* port) {
   cairo_matrix_t shownToUser = ShownMatrix(page->shape);
@@ -34,8 +33,8 @@ int32_t DrawPage(const PdfPageRec* page, const PdfPortRec* port) {
   if (error) return error;
   cairo_t* cr = cairo_create(surface);
   cairo_set_matrix(cr, &toSurface);
-  poppler_page_render(page->poppler, cr);
-  error = ErrorOfCairo(cairo_status(cr));
+  const bool drawn = RenderEnginePage(page->document, page->page, cr, false);
+  error = drawn ? ErrorOfCairo(cairo_status(cr)) : PdfErrNoMemory;
   cairo_destroy(cr);
   ClosePortSurface(port, surface, error == 0);
   return error;

@@ -3,12 +3,18 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "placedpdf/errors.h"
 
 namespace {
+
+constexpr size_t kHeaderWindow = 1024;
+constexpr char kHeader[] = "%PDF-";
 
 // Larger files do not fit the address space next to their parsed objects.
 constexpr off_t kMaxFileBytes = 1 << 30;
@@ -29,7 +35,7 @@ bool ReadAll(int fd, char* data, size_t size) {
   return true;
 }
 
-int32_t ReadOpenFile(int fd, GBytes** bytes) {
+int32_t ReadOpenFile(int fd, FileBytes** bytes) {
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return PdfErrFileRead;
   if (info.st_size > kMaxFileBytes) return PdfErrNoMemory;
@@ -40,16 +46,39 @@ int32_t ReadOpenFile(int fd, GBytes** bytes) {
     free(data);
     return PdfErrFileRead;
   }
-  *bytes = g_bytes_new_with_free_func(data, size, free, data);
+  *bytes = static_cast<FileBytes*>(malloc(sizeof(FileBytes)));
+  if (!*bytes) {
+    free(data);
+    return PdfErrNoMemory;
+  }
+  **bytes = {data, size, 1};
   return 0;
 }
 
 }  // namespace
 
-int32_t ReadFileBytes(const char* name, GBytes** bytes) {
-  const int fd = open(name, O_RDONLY | O_CLOEXEC);
+// Non-blocking, so that a FIFO is refused by the check for a plain file
+// instead of waiting for a writer.
+int32_t ReadFileBytes(const char* name, FileBytes** bytes) {
+  const int fd = open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return OpenError(errno);
   const int32_t error = ReadOpenFile(fd, bytes);
   close(fd);
   return error;
+}
+
+FileBytes* RetainBytes(FileBytes* bytes) {
+  ++bytes->references;
+  return bytes;
+}
+
+void ReleaseBytes(FileBytes* bytes) {
+  if (!bytes || --bytes->references > 0) return;
+  free(bytes->data);
+  free(bytes);
+}
+
+bool LooksLikePdf(const FileBytes* bytes) {
+  const size_t window = std::min(bytes->size, kHeaderWindow);
+  return memmem(bytes->data, window, kHeader, sizeof kHeader - 1) != nullptr;
 }

@@ -1,11 +1,14 @@
 #include "page.h"
 
+#include <PDFDoc.h>
 #include <stdlib.h>
+
+#include <new>
 
 #include "call_faults.h"
 #include "document.h"
+#include "engine_document.h"
 #include "fixed_convert.h"
-#include "page_model.h"
 #include "placedpdf/placedpdf.h"
 
 Registry<PdfPageRec>& Pages() {
@@ -21,22 +24,23 @@ PdfPageRec* LivePage(PdfPageRec* page) {
 namespace {
 
 void FreePage(PdfPageRec* page) {
-  g_object_unref(page->poppler);
+  ReleaseEngineDocument(page->document);
   free(page);
 }
 
 int32_t MakePage(const PdfDocumentRec* document, int32_t index, PdfPageRec** out) {
-  if (index < 0 || index >= poppler_document_get_n_pages(document->pdf.renderer)) {
-    return PdfErrPageRange;
-  }
-  PopplerPage* poppler = poppler_document_get_page(document->pdf.renderer, index);
-  if (!poppler) return PdfErrDamaged;
-  auto* page = static_cast<PdfPageRec*>(calloc(1, sizeof(PdfPageRec)));
-  if (!page) {
-    g_object_unref(poppler);
+  EngineDocument* engine = document->engine;
+  if (index < 0 || index >= engine->pdf->getNumPages()) return PdfErrPageRange;
+  Page* found = nullptr;
+  try {
+    found = engine->pdf->getPage(index + 1);
+  } catch (const std::bad_alloc&) {
     return PdfErrNoMemory;
   }
-  *page = {poppler, ShapeOf(poppler, PageRotation(document->pdf.model, index))};
+  if (!found) return PdfErrDamaged;
+  auto* page = static_cast<PdfPageRec*>(calloc(1, sizeof(PdfPageRec)));
+  if (!page) return PdfErrNoMemory;
+  *page = {RetainEngineDocument(engine), found, ShapeOf(found)};
   if (!Pages().Add(page)) {
     FreePage(page);
     return PdfErrNoMemory;

@@ -1,14 +1,15 @@
-// Acquired pages. A page holds its own reference to poppler's document, so
-// it stays usable when its document handle is closed first.
+// Acquired pages. A page holds its own reference to the engine's document,
+// so it stays usable when its document handle is closed first.
 #pragma once
-
-#include <poppler.h>
 
 #include "page_shape.h"
 #include "registry.h"
 
+struct EngineDocument;
+
 struct PdfPageRec {
-  PopplerPage* poppler;
+  EngineDocument* document;
+  Page* page;  // the engine's, owned by its document
   PageShape shape;
 };
 

@@ -1,43 +1,31 @@
 #include "page_model.h"
 
+#include <FontInfo.h>
+#include <Page.h>
 #include <ctype.h>
 
-#include <memory>
-#include <new>
 #include <string>
 
-#include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-font.h>
-#include <poppler/cpp/poppler-global.h>
-#include <poppler/cpp/poppler-page.h>
+#include "engine_document.h"
 
 namespace {
 
-// The parser's complaints about damaged files are not ours to print.
-void Silence() {
-  static bool silenced = false;
-  if (silenced) return;
-  poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
-  silenced = true;
-}
-
-const char* SubtypeOf(poppler::font_info::type_enum type) {
-  using poppler::font_info;
+const char* SubtypeOf(FontInfo::Type type) {
   switch (type) {
-    case font_info::type1:
-    case font_info::type1c:
-    case font_info::type1c_ot:
+    case FontInfo::Type1:
+    case FontInfo::Type1C:
+    case FontInfo::Type1COT:
       return "Type1";
-    case font_info::type3:
+    case FontInfo::Type3:
       return "Type3";
-    case font_info::truetype:
-    case font_info::truetype_ot:
+    case FontInfo::TrueType:
+    case FontInfo::TrueTypeOT:
       return "TrueType";
-    case font_info::cid_type0:
-    case font_info::cid_type0c:
-    case font_info::cid_type0c_ot:
-    case font_info::cid_truetype:
-    case font_info::cid_truetype_ot:
+    case FontInfo::CIDType0:
+    case FontInfo::CIDType0C:
+    case FontInfo::CIDType0COT:
+    case FontInfo::CIDTrueType:
+    case FontInfo::CIDTrueTypeOT:
       return "Type0";
     default:
       return nullptr;
@@ -53,67 +41,35 @@ std::string WithoutSubsetTag(const std::string& name) {
   return name.substr(7);
 }
 
-// Null when password does not open the bytes, or without memory.
-poppler::document* Load(GBytes* bytes, const char* password) {
-  size_t size = 0;
-  const char* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-  if (size > INT32_MAX) return nullptr;
-  poppler::document* model = nullptr;
-  try {
-    const std::string secret = password;
-    model = poppler::document::load_from_raw_data(data, static_cast<int>(size), secret, secret);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-  if (model && model->is_locked()) {
-    delete model;
-    return nullptr;
-  }
-  return model;
-}
-
-// The renderer tries a typed password in Latin-1 first, then as typed; the
-// model takes the bytes as they are, so it is given both.
-poppler::document* LoadWithLatin1(GBytes* bytes, const char* password) {
-  gchar* latin1 = g_convert(password, -1, "ISO-8859-1", "UTF-8", nullptr, nullptr, nullptr);
-  if (!latin1) return nullptr;
-  poppler::document* model = Load(bytes, latin1);
-  g_free(latin1);
-  return model;
+PdfFontRec FontOf(const FontInfo& font) {
+  return {WithoutSubsetTag(font.getName() ? *font.getName() : std::string()),
+          SubtypeOf(font.getType()), font.getEmbedded()};
 }
 
 }  // namespace
 
-poppler::document* OpenPageModel(GBytes* bytes, const char* password) {
-  Silence();
-  poppler::document* model = Load(bytes, password ? password : "");
-  return model || !password ? model : LoadWithLatin1(bytes, password);
-}
-
-void ClosePageModel(poppler::document* model) { delete model; }
-
-int PageRotation(const poppler::document* model, int index) {
-  const std::unique_ptr<poppler::page> page(model->create_page(index));
-  if (!page) return 0;
-  switch (page->orientation()) {
-    case poppler::page::landscape:
-      return 90;
-    case poppler::page::upside_down:
-      return 180;
-    case poppler::page::seascape:
-      return 270;
+int PageRotation(Page* page) {
+  switch (page->getRotate()) {
+    case 90:
+    case 180:
+    case 270:
+      return page->getRotate();
     default:
       return 0;
   }
 }
 
-std::vector<PdfFontRec> PageFonts(const poppler::document* model, int index) {
-  // The first step of an iterator started at a page scans that page alone.
-  const std::unique_ptr<poppler::font_iterator> fonts(model->create_font_iterator(index));
+std::vector<PdfFontRec> PageFonts(EngineDocument* document, int index) {
+  // The scanner started at a page scans that page alone in one step.
+  FontInfoScanner scanner(document->pdf, index);
+  std::vector<FontInfo*> fonts = scanner.scan(1);
   std::vector<PdfFontRec> found;
-  if (!fonts) return found;
-  for (const poppler::font_info& font : fonts->next()) {
-    found.push_back({WithoutSubsetTag(font.name()), SubtypeOf(font.type()), font.is_embedded()});
+  try {
+    for (const FontInfo* font : fonts) found.push_back(FontOf(*font));
+  } catch (...) {
+    for (FontInfo* font : fonts) delete font;
+    throw;
   }
+  for (FontInfo* font : fonts) delete font;
   return found;
 }

@@ -1,12 +1,15 @@
 #include "page_shape.h"
 
+#include <Page.h>
+
 #include <algorithm>
 
-PageShape ShapeOf(PopplerPage* page, int rotation) {
-  PopplerRectangle crop;
-  poppler_page_get_crop_box(page, &crop);
-  return {std::min(crop.x1, crop.x2), std::min(crop.y1, crop.y2), std::max(crop.x1, crop.x2),
-          std::max(crop.y1, crop.y2), rotation};
+#include "page_model.h"
+
+PageShape ShapeOf(Page* page) {
+  const PDFRectangle* crop = page->getCropBox();
+  return {std::min(crop->x1, crop->x2), std::min(crop->y1, crop->y2),
+          std::max(crop->x1, crop->x2), std::max(crop->y1, crop->y2), PageRotation(page)};
 }
 
 cairo_matrix_t ShownMatrix(const PageShape& s) {

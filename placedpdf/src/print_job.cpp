@@ -1,5 +1,6 @@
 #include "print_job.h"
 
+#include <PDFDoc.h>
 #include <cairo-ps.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <new>
 
 #include "cairo_error.h"
+#include "engine.h"
 #include "frames_internal.h"
 #include "page_model.h"
 
@@ -24,24 +26,30 @@ int32_t CheckParams(const PdfPsParams* params) {
   if (!params || params->size != sizeof(PdfPsParams) || !params->write) return PdfErrBadParameter;
   const PdfDocumentRec* document = params->document;
   if (!Documents().Has(document) || document->busy) return PdfErrBadParameter;
-  if (!document->pdf.renderer) return PdfErrPassword;
+  if (!document->engine) return PdfErrPassword;
   const PdfPrintParams* print = params->printParams;
   if (!print || print->size != sizeof(PdfPrintParams) || !print->ranges || print->rangeCount < 1) {
     return PdfErrBadParameter;
   }
-  const int pageCount = poppler_document_get_n_pages(document->pdf.renderer);
+  const int pageCount = document->engine->pdf->getNumPages();
   for (int32_t i = 0; i < print->rangeCount; ++i) {
     if (const int32_t error = CheckRange(print->ranges[i], pageCount)) return error;
   }
   return 0;
 }
 
+Page* EnginePage(const PrintJob& job, int index) {
+  try {
+    return job.document->engine->pdf->getPage(index + 1);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 int32_t AddPage(PrintJob* job, int index) {
-  PopplerPage* page = poppler_document_get_page(job->document->pdf.renderer, index);
+  Page* page = EnginePage(*job, index);
   if (!page) return PdfErrDamaged;
-  const PageShape shape = ShapeOf(page, PageRotation(job->document->pdf.model, index));
-  g_object_unref(page);
-  job->pages.push_back({index, shape});
+  job->pages.push_back({index, page, ShapeOf(page)});
   return 0;
 }
 
@@ -95,12 +103,9 @@ bool Cancelled(PrintJob* job, int32_t* error) {
 
 int32_t RenderPage(const PrintJob& job, const PrintPage& page, cairo_surface_t* surface,
                    cairo_t* cr) {
-  PopplerPage* poppler = poppler_document_get_page(job.document->pdf.renderer, page.index);
-  if (!poppler) return PdfErrDamaged;
   cairo_ps_surface_set_size(surface, ShownWidth(page.shape), ShownHeight(page.shape));
-  poppler_page_render_for_printing(poppler, cr);
+  if (!RenderEnginePage(job.document->engine, page.page, cr, true)) return PdfErrNoMemory;
   cairo_show_page(cr);
-  g_object_unref(poppler);
   return 0;
 }
 
@@ -134,7 +139,7 @@ int32_t MakePrintJob(PdfPsParams* params, PrintJob** job) {
 int32_t PrepareFonts(PrintJob* job) {
   try {
     for (const PrintPage& page : job->pages) {
-      for (PdfFontRec& found : PageFonts(job->document->pdf.model, page.index)) {
+      for (PdfFontRec& found : PageFonts(job->document->engine, page.index)) {
         if (const int32_t error = AddFont(job, std::move(found))) return error;
       }
     }
@@ -152,7 +157,7 @@ int32_t RenderPages(PrintJob* job) {
   const PageShape& first = job->pages.front().shape;
   cairo_surface_t* surface = cairo_ps_surface_create_for_stream(
       PassOnPostScript, job, ShownWidth(first), ShownHeight(first));
-  if (job->pages.size() == 1) cairo_ps_surface_set_eps(surface, TRUE);
+  if (job->pages.size() == 1) cairo_ps_surface_set_eps(surface, 1);
   // What PostScript cannot show (translucency) becomes an image at this
   // resolution: enough for print proofs, and a quarter of the bytes of 300.
   cairo_surface_set_fallback_resolution(surface, kFallbackDpi, kFallbackDpi);

@@ -17,6 +17,7 @@
 
 struct PrintPage {
   int index;
+  Page* page;  // the engine's
   PageShape shape;
 };
 

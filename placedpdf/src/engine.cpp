@@ -1,0 +1,59 @@
+#include "engine.h"
+
+#include <Annot.h>
+#include <CairoOutputDev.h>
+#include <Error.h>
+#include <GlobalParams.h>
+#include <Page.h>
+
+#include <new>
+
+#include "engine_document.h"
+
+namespace {
+
+void Quiet(ErrorCategory, Goffset, const char*) {}
+
+// Hidden annotations are never printed; markup annotations are when they ask
+// to be, other kinds only when they are form fields.
+bool Printed(Annot* annot, void*) {
+  if (annot->getFlags() & Annot::flagHidden) return false;
+  switch (annot->getType()) {
+    case Annot::typeLink:
+    case Annot::typePopup:
+    case Annot::typeMovie:
+    case Annot::typeScreen:
+    case Annot::typePrinterMark:
+    case Annot::typeTrapNet:
+    case Annot::typeWatermark:
+    case Annot::type3D:
+    case Annot::typeWidget:
+      return annot->getType() == Annot::typeWidget;
+    default:
+      return annot->getFlags() & Annot::flagPrint;
+  }
+}
+
+}  // namespace
+
+void StartEngine() {
+  // Kept until the library is unloaded.
+  static const GlobalParamsIniter params(Quiet);
+}
+
+bool RenderEnginePage(EngineDocument* document, Page* page, cairo_t* cr, bool printing) {
+  CairoOutputDev* device = document->device;
+  device->setCairo(cr);
+  device->setPrinting(printing);
+  cairo_save(cr);
+  bool drawn = true;
+  try {
+    page->displaySlice(device, 72.0, 72.0, 0, false, true, -1, -1, -1, -1, printing, nullptr,
+                       nullptr, printing ? Printed : nullptr, nullptr);
+  } catch (const std::bad_alloc&) {
+    drawn = false;
+  }
+  cairo_restore(cr);
+  device->setCairo(nullptr);
+  return drawn;
+}

@@ -1,0 +1,75 @@
+#include "engine_document.h"
+
+#include <CairoOutputDev.h>
+#include <goo/GooString.h>
+#include <PDFDoc.h>
+
+#include <memory>
+#include <new>
+
+#include "engine.h"
+#include "memory_stream.h"
+#include "placedpdf/errors.h"
+#include "placedpdf/types.h"
+
+namespace {
+
+// The R entry of the trailer's encryption dictionary: which rules a password
+// follows.
+int SecurityRevision(PDFDoc* pdf) {
+  XRef* xref = pdf->getXRef();
+  if (!xref || !xref->getTrailerDict()->isDict()) return 0;
+  const Object encrypt = xref->getTrailerDict()->dictLookup("Encrypt");
+  if (!encrypt.isDict()) return 0;
+  const Object revision = encrypt.dictLookup("R");
+  return revision.isInt() ? revision.getInt() : 0;
+}
+
+EngineOpen Finish(FileBytes* bytes, PDFDoc* opened) {
+  std::unique_ptr<PDFDoc> pdf(opened);
+  if (!pdf->isOk()) {
+    const bool encrypted = pdf->getErrorCode() == errEncrypted;
+    return {encrypted ? PdfErrPassword : PdfErrDamaged, nullptr, SecurityRevision(pdf.get())};
+  }
+  auto device = std::make_unique<CairoOutputDev>();
+  device->startDoc(pdf.get());
+  const int revision = SecurityRevision(pdf.get());
+  auto* document = new EngineDocument{bytes, pdf.get(), device.get(), 1};
+  RetainBytes(bytes);
+  pdf.release();
+  device.release();
+  return {0, document, revision};
+}
+
+}  // namespace
+
+EngineOpen OpenEngineDocument(FileBytes* bytes, const std::optional<GooString>& password) {
+  StartEngine();
+  try {
+    auto* stream = new BoundedMemStream(bytes->data, static_cast<Goffset>(bytes->size),
+                                        Object(objNull));
+    return Finish(bytes, new PDFDoc(stream, password, password));
+  } catch (const std::bad_alloc&) {
+    return {PdfErrNoMemory, nullptr, 0};
+  }
+}
+
+EngineDocument* RetainEngineDocument(EngineDocument* document) {
+  ++document->references;
+  return document;
+}
+
+void ReleaseEngineDocument(EngineDocument* document) {
+  if (!document || --document->references > 0) return;
+  delete document->device;
+  delete document->pdf;
+  ReleaseBytes(document->bytes);
+  delete document;
+}
+
+int32_t PermissionsOf(const EngineDocument* document) {
+  int32_t permissions = PdfPermOpen;
+  if (document->pdf->okToPrint()) permissions |= PdfPermPrint;
+  if (document->pdf->okToCopy()) permissions |= PdfPermCopy;
+  return permissions;
+}

@@ -1,0 +1,37 @@
+// The engine's model of an opened document: poppler's PDFDoc over the file's
+// bytes and the cairo output device that draws and prints its pages, shared
+// by a document handle and its pages.
+#pragma once
+
+#include <stdint.h>
+
+#include <optional>
+
+#include "file_bytes.h"
+
+class CairoOutputDev;
+class GooString;
+class PDFDoc;
+
+struct EngineDocument {
+  FileBytes* bytes;  // a reference of its own: the parser reads them
+  PDFDoc* pdf;
+  CairoOutputDev* device;
+  int32_t references;
+};
+
+struct EngineOpen {
+  int32_t error;           // 0, PdfErrPassword, PdfErrDamaged or PdfErrNoMemory
+  EngineDocument* opened;  // with one reference when error is 0
+  int securityRevision;    // of an encrypted document, or 0
+};
+
+// Opens the bytes with password as both the owner and the user password;
+// no password tries without one.
+EngineOpen OpenEngineDocument(FileBytes* bytes, const std::optional<GooString>& password);
+EngineDocument* RetainEngineDocument(EngineDocument* document);
+// Closes the document with its last reference; null is ignored.
+void ReleaseEngineDocument(EngineDocument* document);
+
+// The PdfPerm bits the opened document grants.
+int32_t PermissionsOf(const EngineDocument* document);
