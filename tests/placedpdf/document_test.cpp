@@ -215,6 +215,45 @@ TEST_F(DocumentTest, PasswordsBeyondAsciiOpenAsTyped) {
   }
 }
 
+// The engine gets at most the bytes a revision uses: 127 for AES-256, 32 for
+// AES-128 and RC4. Longer passwords used to overrun the engine's stack.
+TEST_F(DocumentTest, PasswordsOfAnyLengthAreCutToWhatTheirRevisionUses) {
+  std::string typed;
+  for (int i = 0; i < 300; ++i) typed += static_cast<char>('!' + i % 90);
+  const std::string plain = HandFile(2);
+  struct Kind {
+    int bits;
+    size_t used;
+  } kinds[] = {{256, 127}, {128, 32}, {40, 32}};
+  for (const Kind& kind : kinds) {
+    const std::string shortFile = folder_.Path("short" + std::to_string(kind.bits) + ".pdf");
+    const std::string longFile = folder_.Path("long" + std::to_string(kind.bits) + ".pdf");
+    QpdfEncrypt(plain, shortFile, typed.substr(0, 6), "owner", true, kind.bits);
+    // The longest password the revision knows: longer ones typed start with it.
+    QpdfEncrypt(plain, longFile, typed.substr(0, kind.used), "owner", true, kind.bits);
+    for (const size_t length : {6, 127, 128, 140, 300}) {
+      const std::string right = typed.substr(0, length);
+      const std::string wrong(length, 'x');
+      struct Row {
+        const std::string& file;
+        const std::string& password;
+        bool opens;
+      } rows[] = {{shortFile, right, length == 6},
+                  {longFile, right, length >= kind.used},
+                  {longFile, wrong, false},
+                  {shortFile, wrong, false}};
+      for (const Row& row : rows) {
+        g_password = row.password.c_str();
+        Opened opened = OpenFile(row.file, AuthoriseWithPassword);
+        EXPECT_EQ(opened.error, row.opens ? 0 : PdfErrPassword)
+            << kind.bits << " bits, " << length << " bytes";
+        if (opened.document) CloseFile(opened);
+        EXPECT_EQ(PlacedTestGetCounts().documents, 0);
+      }
+    }
+  }
+}
+
 TEST_F(DocumentTest, PasswordGrantsTheDocumentsPermissions) {
   const std::string noPrint = Encrypted("secret", false);
   struct Row {

@@ -119,8 +119,12 @@ void QpdfRotate(const std::string& in, const std::string& out, int degrees) {
 
 void QpdfEncrypt(const std::string& in, const std::string& out, const std::string& userPassword,
                  const std::string& ownerPassword, bool allowPrint, int bits) {
-  std::vector<std::string> argv = {"qpdf", "--encrypt", userPassword, ownerPassword,
-                                   std::to_string(bits)};
+  std::vector<std::string> argv = {"qpdf"};
+  if (bits == 40) argv.push_back("--allow-weak-crypto");
+  for (const std::string& arg : {std::string("--encrypt"), userPassword, ownerPassword,
+                                 std::to_string(bits)}) {
+    argv.push_back(arg);
+  }
   if (bits == 128) argv.push_back("--use-aes=y");
   if (!allowPrint) argv.push_back("--print=none");
   for (const std::string& arg : {std::string("--"), in, out}) argv.push_back(arg);
