@@ -63,6 +63,11 @@ std::vector<Step> PdfFails(int32_t status) {
   return {{CmdGetInfo, 0, Fails(status)}, {CmdImport, 0, Fails(status)}};
 }
 
+std::vector<Step> PdfPlaces() {
+  return {{CmdGetInfo, 0, Answers(kPageWidth, kPageHeight)},
+          {CmdImport, 0, PlacesPage(kPageHeight)}};
+}
+
 // Makers of the inputs.
 InputMaker From(Bytes (*make)()) {
   return [make](const TempFolder&) { return make(); };
@@ -133,6 +138,12 @@ InputMaker PdfCutInHalf() {
 
 InputMaker PdfCutBeforeText(const std::string& text) {
   return [text](const TempFolder& scratch) { return PdfCutBefore(scratch, text); };
+}
+
+InputMaker PdfCatalogOffsetDigit(int position, char digit) {
+  return [=](const TempFolder& scratch) {
+    return PdfWithCatalogOffsetDigit(scratch, position, digit);
+  };
 }
 
 Bytes PdfHeaderThenNoise() {
@@ -288,6 +299,12 @@ const MalformedCase kCases[] = {
     {"pdf_cut_in_half", Pdf, PdfCutInHalf(), PdfFails(StatusReadError)},
     {"pdf_cut_before_its_xref", Pdf, PdfCutBeforeText("\nxref"), PdfFails(StatusReadError)},
     {"pdf_cut_before_its_trailer", Pdf, PdfCutBeforeText("trailer"), PdfFails(StatusReadError)},
+
+    // The catalog's offset changed by one digit: to 8,000,000,000 or more,
+    // beyond 2^31, and to 9,000,000 or more, beyond the end but below 2^31.
+    // The engine rebuilds the table and places the page.
+    {"pdf_catalog_offset_beyond_2_31", Pdf, PdfCatalogOffsetDigit(0, '8'), PdfPlaces()},
+    {"pdf_catalog_offset_beyond_the_end", Pdf, PdfCatalogOffsetDigit(3, '9'), PdfPlaces()},
 
     // Protection. Without a dialog the remembered password is empty: the
     // info command passes over the refused authorisation and answers no

@@ -41,6 +41,21 @@ Bytes PdfCutBefore(const TempFolder& scratch, const std::string& text) {
   return Bytes(pdf.begin(), at);
 }
 
+// The table's entries are 20 bytes each, the offset their first ten digits.
+Bytes PdfWithCatalogOffsetDigit(const TempFolder& scratch, int position, char digit) {
+  Bytes pdf = GoodPdf(scratch);
+  const std::string text(pdf.begin(), pdf.end());
+  const size_t table = text.find("\nxref\n0 ");
+  const size_t root = text.find("/Root ");
+  if (table == std::string::npos || root == std::string::npos) {
+    throw std::invalid_argument("no cross-reference table or catalog in the PDF");
+  }
+  const size_t entries = text.find('\n', table + 6) + 1;
+  const size_t entry = entries + 20 * std::stoul(text.substr(root + 6));
+  pdf.at(entry + static_cast<size_t>(position)) = static_cast<uint8_t>(digit);
+  return pdf;
+}
+
 Bytes PasswordPdf(const TempFolder& scratch) { return Encrypted(scratch, "secret", true); }
 
 Bytes PrintForbiddenPdf(const TempFolder& scratch) { return Encrypted(scratch, "", false); }

@@ -12,6 +12,9 @@
 Bytes GoodPdf(const TempFolder& scratch);
 // The good PDF cut just before the first occurrence of text.
 Bytes PdfCutBefore(const TempFolder& scratch, const std::string& text);
+// The good PDF with one digit of the catalog's entry in its cross-reference
+// table set to digit: digit 0 of the ten is the most significant.
+Bytes PdfWithCatalogOffsetDigit(const TempFolder& scratch, int position, char digit);
 // Opens only with the user password "secret".
 Bytes PasswordPdf(const TempFolder& scratch);
 // Opens without a password, but its owner forbids printing.
