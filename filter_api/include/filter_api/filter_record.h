@@ -5,7 +5,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "win32_types.h"
+#include "platform_win32.h"
 
 enum FilterCommand : uint32_t {
   CmdImport = 1,
