@@ -7,7 +7,7 @@
 
 namespace {
 
-bool StartsWith(const std::vector<uint8_t>& bytes, const char* prefix, size_t length) {
+bool StartsWith(std::span<const uint8_t> bytes, const char* prefix, size_t length) {
   return bytes.size() >= length && memcmp(bytes.data(), prefix, length) == 0;
 }
 
@@ -22,7 +22,7 @@ std::string LowerExtension(const std::string& path) {
 
 }  // namespace
 
-FileKind DetectFileKind(const std::string& path, const std::vector<uint8_t>& bytes) {
+FileKind DetectFileKind(const std::string& path, std::span<const uint8_t> bytes) {
   if (StartsWith(bytes, "%PDF", 4)) return FileKind::Pdf;
   if (StartsWith(bytes, "%!", 2) || StartsWith(bytes, "\xC5\xD0\xD3\xC6", 4)) {
     return FileKind::Eps;

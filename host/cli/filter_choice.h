@@ -3,14 +3,14 @@
 
 #include <stdint.h>
 
+#include <span>
 #include <string>
-#include <vector>
 
 enum class FileKind { Unknown, Eps, Pdf };
 
 // By content first: "%!" or the DOS EPS signature C5 D0 D3 C6 is EPS, "%PDF"
 // is PDF; else by the extension .eps or .pdf, in any letter case.
-FileKind DetectFileKind(const std::string& path, const std::vector<uint8_t>& bytes);
+FileKind DetectFileKind(const std::string& path, std::span<const uint8_t> bytes);
 // "pixplace.so", "pageplace.so", or null for an unknown kind.
 const char* FilterFileName(FileKind kind);
 // The folder of the running program, where the build puts the filters;

@@ -17,7 +17,7 @@ bool FilterSession::Open(const CommonOptions& options, std::string* error) {
 bool FilterSession::LoadFilter(const CommonOptions& options, std::string* error) {
   std::string path = options.filter;
   if (path.empty()) {
-    const char* name = FilterFileName(DetectFileKind(file_.path, file_.bytes));
+    const char* name = FilterFileName(DetectFileKind(file_.path, file_.Contents()));
     if (!name) {
       *error = file_.path + ": neither EPS nor PDF";
       return false;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -124,6 +125,24 @@ TEST_F(Filterhost, FilesItCannotPlaceAreReported) {
       RunProgram(FILTERHOST_PATH, {"info", text, "--filter", TempPath("missing.so")});
   EXPECT_EQ(noFilter.exitCode, 1);
   EXPECT_FALSE(noFilter.err.empty());
+}
+
+// A FIFO would block the reading of the input until something writes to it:
+// every command refuses it, like any input that is not a regular file, and
+// returns at once (the commands run under a time limit so that a hang fails).
+TEST_F(Filterhost, InputsThatAreNoRegularFileAreRefused) {
+  std::string fifo = Output("input.eps");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& input : {fifo, std::string("/dev/null"), ::testing::TempDir()}) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"info", input}, {"import", input, "-o", Output("fifo.png")},
+          {"place", input, "-o", Output("placed")}}) {
+      args.insert(args.begin(), {"10", FILTERHOST_PATH});
+      ProgramRun run = RunProgram("/usr/bin/timeout", args);
+      EXPECT_EQ(run.exitCode, 1) << args[2] << " " << input << ": " << run.err;
+      EXPECT_TRUE(Contains(run.err, input + ": not a regular file")) << run.err;
+    }
+  }
 }
 
 struct ImportCase {
