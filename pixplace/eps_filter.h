@@ -43,8 +43,8 @@ class CPEPSFilter : public CPEPSStream {
   uint32_t rowBytes;
   uint32_t reverseRows;
 
-  // Reads pixels bytes of one plane into every fourth byte of out.
-  bool ReadPlane(uint8_t* out, uint32_t pixels);
+  // Reads pixels bytes of one plane into byte plane of each four of out.
+  bool ReadPlane(uint8_t* out, uint32_t plane, uint32_t pixels);
   // Bytes of one whole stored row; Prepare refuses rows wider than 32 bits
   // can count.
   uint32_t StoredRowBytes() const;

@@ -76,7 +76,7 @@ bool CPEPSResample::ReadStoredRow(uint8_t* stored) {
   if (depth == 24) return ReadReversedHexTriples(stored, static_cast<uint32_t>(imageWidth));
   if (!Planar()) return ReadHexBytes(stored, StoredRowBytes());
   for (uint32_t plane = 0; plane < 4; ++plane)
-    if (!ReadPlane(stored + plane, static_cast<uint32_t>(imageWidth))) return false;
+    if (!ReadPlane(stored, plane, static_cast<uint32_t>(imageWidth))) return false;
   return true;
 }
 

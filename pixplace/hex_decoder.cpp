@@ -2,9 +2,10 @@
 
 #include "hex_scalar.h"
 
-// Defined in the one file built for processors with SSSE3; used only after
-// the processor has been checked.
+// Defined in the files built for processors with SSSE3 and with AVX2; used
+// only after the processor has been checked.
 extern const HexKernels kSsse3HexKernels;
+extern const HexKernels kAvx2HexKernels;
 
 namespace {
 
@@ -77,17 +78,36 @@ bool DecodeHexReversedGroups(HexCursor* cursor, uint8_t* out, uint32_t count) {
   return DecodeHexReversedScalar(cursor, out, 0, 3 * count);
 }
 
-const uint8_t* FindEitherByteScalar(const uint8_t* from, const uint8_t* end, uint8_t a,
-                                    uint8_t b) {
+const uint8_t* FindEitherByteScalar(const uint8_t* from, const uint8_t* end, uint8_t a, uint8_t b) {
   for (; from < end; ++from)
     if (*from == a || *from == b) return from;
   return nullptr;
 }
 
-bool ProcessorHasSsse3() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("ssse3");
+void InterleavePlaneScalar(const uint8_t* plane, uint32_t count, uint32_t component, uint8_t* out) {
+  for (uint32_t k = 0; k < count; ++k) out[4 * k + component] = plane[k];
 }
+
+// The instruction sets the vector kernels are built for. The check of AVX2
+// also asks whether the system saves the wide registers, which a processor
+// emulator or an old kernel may not do.
+struct ProcessorFeatures {
+  bool ssse3;
+  bool avx2;
+};
+
+ProcessorFeatures CheckProcessor() {
+  __builtin_cpu_init();
+  const bool ssse3 = __builtin_cpu_supports("ssse3");
+  return {ssse3, ssse3 && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")};
+}
+
+const ProcessorFeatures& Processor() {
+  static const ProcessorFeatures features = CheckProcessor();
+  return features;
+}
+
+const HexKernels* g_forcedKernels = nullptr;
 
 }  // namespace
 
@@ -127,8 +147,7 @@ bool DecodeHexScalar(HexCursor* cursor, uint8_t* out, uint32_t count) {
   return true;
 }
 
-bool DecodeHexReversedScalar(HexCursor* cursor, uint8_t* out, uint32_t first,
-                             uint32_t byteCount) {
+bool DecodeHexReversedScalar(HexCursor* cursor, uint8_t* out, uint32_t first, uint32_t byteCount) {
   uint32_t b = first;
   while (b < byteCount) {
     if (b % 3 == 0) {
@@ -158,18 +177,21 @@ uint64_t CountTextBytesScalar(HexCursor* cursor, uint64_t limit) {
 }
 
 const HexKernels& ScalarHexKernels() {
-  static constexpr HexKernels kernels = {DecodeHexScalar, DecodeHexReversedGroups,
-                                         CountDigitsScalar, CountTextBytesScalar,
-                                         FindEitherByteScalar};
+  static constexpr HexKernels kernels = {DecodeHexScalar,      DecodeHexReversedGroups,
+                                         CountDigitsScalar,    CountTextBytesScalar,
+                                         FindEitherByteScalar, InterleavePlaneScalar};
   return kernels;
 }
 
-const HexKernels* Ssse3HexKernels() {
-  static const bool supported = ProcessorHasSsse3();
-  return supported ? &kSsse3HexKernels : nullptr;
-}
+const HexKernels* Ssse3HexKernels() { return Processor().ssse3 ? &kSsse3HexKernels : nullptr; }
+
+const HexKernels* Avx2HexKernels() { return Processor().avx2 ? &kAvx2HexKernels : nullptr; }
 
 const HexKernels& ActiveHexKernels() {
-  static const HexKernels& active = Ssse3HexKernels() ? *Ssse3HexKernels() : ScalarHexKernels();
-  return active;
+  static const HexKernels& fastest = Avx2HexKernels()    ? *Avx2HexKernels()
+                                     : Ssse3HexKernels() ? *Ssse3HexKernels()
+                                                         : ScalarHexKernels();
+  return g_forcedKernels ? *g_forcedKernels : fastest;
 }
+
+void ForceHexKernels(const HexKernels* kernels) { g_forcedKernels = kernels; }

@@ -35,7 +35,9 @@ struct HexCursor {
 //   behind the last one, or at the end;
 // - countTextBytes does the same for bytes other than CR, LF and FF;
 // - findEitherByte returns the first byte from from up to end that is a or
-//   b, or null: the start of a search for two texts in one pass.
+//   b, or null: the start of a search for two texts in one pass;
+// - interleavePlane puts byte k of plane into out[4k + component], for k
+//   below count, and leaves every other byte of out as it is.
 typedef bool (*HexDecodeProc)(HexCursor* cursor, uint8_t* out, uint32_t count);
 struct HexKernels {
   HexDecodeProc decode;
@@ -43,11 +45,19 @@ struct HexKernels {
   uint64_t (*countDigits)(HexCursor* cursor, uint64_t limit);
   uint64_t (*countTextBytes)(HexCursor* cursor, uint64_t limit);
   const uint8_t* (*findEitherByte)(const uint8_t* from, const uint8_t* end, uint8_t a, uint8_t b);
+  void (*interleavePlane)(const uint8_t* plane, uint32_t count, uint32_t component, uint8_t* out);
 };
 
 const HexKernels& ScalarHexKernels();
 // The kernels that work 16 characters at a time, or null on a processor
 // without SSSE3.
 const HexKernels* Ssse3HexKernels();
-// The fastest kernels this processor runs, chosen once.
+// The kernels that work 32 characters at a time, or null on a processor (or
+// a system) without AVX2.
+const HexKernels* Avx2HexKernels();
+// The fastest kernels this processor runs, chosen once by one check of the
+// processor, unless a test has forced others.
 const HexKernels& ActiveHexKernels();
+// Makes ActiveHexKernels answer kernels, so that tests can run every
+// import with each set the processor has; null goes back to the fastest.
+void ForceHexKernels(const HexKernels* kernels);

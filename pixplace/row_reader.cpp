@@ -2,22 +2,23 @@
 #include <string.h>
 
 #include "eps_filter.h"
+#include "hex_decoder.h"
 #include "rounding.h"
 
 namespace {
 
 // Planes are decoded through a buffer on the stack of this many bytes.
-constexpr uint32_t kPlaneChunk = 1024;
+constexpr uint32_t kPlaneChunk = 4096;
 
 }  // namespace
 
-// Byte k of the plane goes to out[4k].
-bool CPEPSFilter::ReadPlane(uint8_t* out, uint32_t pixels) {
+// Byte k of the plane goes to out[4k + plane].
+bool CPEPSFilter::ReadPlane(uint8_t* out, uint32_t plane, uint32_t pixels) {
   uint8_t chunk[kPlaneChunk];
   for (uint32_t done = 0; done < pixels;) {
     uint32_t n = pixels - done < kPlaneChunk ? pixels - done : kPlaneChunk;
     if (!ReadHexBytes(chunk, n)) return false;
-    for (uint32_t k = 0; k < n; ++k) out[4 * (done + k)] = chunk[k];
+    ActiveHexKernels().interleavePlane(chunk, n, plane, out + 4 * done);
     done += n;
   }
   return true;
@@ -28,7 +29,7 @@ bool CPEPSFilter::ReadPlanarRow(uint8_t* buffer, uint32_t count, uint32_t column
   uint32_t pixels = static_cast<uint32_t>(outWidth);
   if (pixels > count / 4) pixels = count / 4;
   for (uint32_t plane = 0; plane < 4; ++plane) {
-    if (!SkipHexBytes(column) || !ReadPlane(buffer + plane, pixels) ||
+    if (!SkipHexBytes(column) || !ReadPlane(buffer, plane, pixels) ||
         !SkipHexBytes(uint64_t(imageWidth) - column - pixels))
       return false;
   }

@@ -16,6 +16,7 @@ struct RowsCall {
   uint32_t userData;
   int32_t statusThen;  // the record's status when the call came
   int answer;
+  uint64_t digest;  // of the bytes the call handed over
 };
 
 class CallbackLog {

@@ -14,6 +14,7 @@
 #include "eps_fixtures.h"
 #include "eps_stream.h"
 #include "hex_differential.h"
+#include "hex_reference.h"
 
 namespace {
 
@@ -72,9 +73,9 @@ TEST(HexDecoder, LinedTextCutAnywhereReadsAsTheDigitRuleReadsIt) {
     const char* lineEnd;
     const char* separator;
   } layouts[] = {
-      {"lines of 72", 72, "\n", ""},    {"lines of 31", 31, "\n", ""},
-      {"CR LF", 64, "\r\n", ""},        {"spaces", 64, "\n", " "},
-      {"tabs and FF", 17, "\f", "\t"},  {"high bytes", 40, "\x80\xff", "\xc3"},
+      {"lines of 72", 72, "\n", ""},   {"lines of 31", 31, "\n", ""},
+      {"CR LF", 64, "\r\n", ""},       {"spaces", 64, "\n", " "},
+      {"tabs and FF", 17, "\f", "\t"}, {"high bytes", 40, "\x80\xff", "\xc3"},
   };
   std::mt19937 rng(7);
   for (const auto& layout : layouts) {
@@ -85,6 +86,104 @@ TEST(HexDecoder, LinedTextCutAnywhereReadsAsTheDigitRuleReadsIt) {
         std::string what = std::string(layout.name) + " cut at " + std::to_string(cut);
         ExpectAlike(part, operation, 240, what);
         ExpectAlike(part, operation, uint32_t(cut / 5), what);
+      }
+    }
+  }
+}
+
+// A flaw put into regular lines: the readers that learn a line's layout
+// must notice every change of it.
+enum class Flaw { None, DigitBecomesSpace, SpaceBecomesDigit, ShortLine, LongLine, ExtraLineEnd };
+
+Bytes WithFlaw(Bytes text, Flaw flaw, size_t at) {
+  at %= text.size();
+  const auto isDigit = [](uint8_t b) { return ReferenceHex::Digit(b) >= 0; };
+  switch (flaw) {
+    case Flaw::None:
+      break;
+    case Flaw::DigitBecomesSpace:
+      while (at < text.size() && !isDigit(text[at])) ++at;
+      if (at < text.size()) text[at] = ' ';
+      break;
+    case Flaw::SpaceBecomesDigit:
+      while (at < text.size() && (isDigit(text[at]) || ReferenceHex::IsLineEnd(text[at]))) ++at;
+      if (at < text.size()) text[at] = '7';
+      break;
+    case Flaw::ShortLine:
+      text.erase(text.begin() + at);
+      break;
+    case Flaw::LongLine:
+      text.insert(text.begin() + at, 'a');
+      break;
+    case Flaw::ExtraLineEnd:
+      text.insert(text.begin() + at, '\n');
+      break;
+  }
+  return text;
+}
+
+// Many lines of one layout, some with a flaw, read from several places with
+// counts that end inside a line, at its last digit and far behind it. The
+// layouts include lines that fill whole vectors, lines as long as the runs
+// taken from text without line ends, lines too long and too short to learn.
+TEST(HexDecoder, RegularLinesAndTheirFlawsReadAsTheDigitRuleReadsIt) {
+  const struct {
+    const char* name;
+    size_t lineLength;  // digits; 0 puts them all on one line
+    const char* lineEnd;
+    const char* separator;
+  } layouts[] = {
+      {"lines of 72", 72, "\n", ""},
+      {"lines of 255", 255, "\n", ""},
+      {"lines of 127", 127, "\n", ""},
+      {"lines of 64, CR LF", 64, "\r\n", ""},
+      {"lines of 62, CR LF", 62, "\r\n", ""},
+      {"lines of 31", 31, "\n", ""},
+      {"spaced", 72, "\n", " "},
+      {"spaced, CR LF", 64, "\r\n", " "},
+      {"one line", 0, "", ""},
+      {"lines of 1500", 1500, "\n", ""},
+      {"lines of 9", 9, "\f", ""},
+  };
+  const Flaw flaws[] = {Flaw::None,      Flaw::DigitBecomesSpace, Flaw::SpaceBecomesDigit,
+                        Flaw::ShortLine, Flaw::LongLine,          Flaw::ExtraLineEnd};
+  std::mt19937 rng(19);
+  for (const auto& layout : layouts) {
+    Bytes lines = LinedHexText(rng, 9000, layout.lineLength ? layout.lineLength : 100000,
+                               layout.lineEnd, layout.separator);
+    for (Flaw flaw : flaws) {
+      for (int round = 0; round < 6; ++round) {
+        Bytes text = WithFlaw(lines, flaw, rng());
+        size_t start = rng() % 400;
+        Bytes part(text.begin() + start, text.end());
+        const uint32_t line = uint32_t(layout.lineLength ? layout.lineLength : 97);
+        for (uint32_t count : {uint32_t(rng() % 4500), 2000u, 4 * line, line / 2, 5000u}) {
+          std::string what = std::string(layout.name) + ", flaw " + std::to_string(int(flaw)) +
+                             ", from " + std::to_string(start);
+          for (HexOperation operation : kHexOperations) ExpectAlike(part, operation, count, what);
+        }
+      }
+    }
+  }
+}
+
+// Every kernel puts a plane into every fourth byte and leaves the others.
+TEST(HexDecoder, InterleavePlaneFillsOneComponentOfEachPixel) {
+  std::mt19937 rng(5);
+  for (uint32_t count = 0; count < 70; ++count) {
+    Bytes plane(count);
+    for (uint8_t& byte : plane) byte = uint8_t(rng());
+    Bytes before(4 * count);
+    for (uint8_t& byte : before) byte = uint8_t(rng());
+    for (uint32_t component = 0; component < 4; ++component) {
+      Bytes expected = before;
+      for (uint32_t k = 0; k < count; ++k) expected[4 * k + component] = plane[k];
+      for (const NamedKernels& k : EveryHexKernel()) {
+        ExactBytes out(before);
+        ExactBytes in(plane);
+        k.kernels->interleavePlane(in.data(), count, component, out.data());
+        EXPECT_EQ(Bytes(out.data(), out.data() + out.size()), expected)
+            << k.name << ", " << count << " bytes, component " << component;
       }
     }
   }
@@ -125,9 +224,8 @@ TEST(HexDecoder, FindEitherByteFindsTheFirstOfTwoBytes) {
       for (size_t end = from; end <= data.size(); end += 1 + end / 16) {
         const uint8_t* begin = data.data() + from;
         const uint8_t* stop = data.data() + end;
-        const uint8_t* expected = std::find_if(begin, stop, [](uint8_t b) {
-          return b == 'Q' || b == 'S';
-        });
+        const uint8_t* expected =
+            std::find_if(begin, stop, [](uint8_t b) { return b == 'Q' || b == 'S'; });
         if (expected == stop) expected = nullptr;
         for (const NamedKernels& k : EveryHexKernel())
           ASSERT_EQ(k.kernels->findEitherByte(begin, stop, 'Q', 'S'), expected)

@@ -102,5 +102,6 @@ HexOutcome ReadByStream(const Bytes& data, HexOperation operation, uint32_t coun
 std::vector<NamedKernels> EveryHexKernel() {
   std::vector<NamedKernels> kernels = {{"scalar", &ScalarHexKernels()}};
   if (Ssse3HexKernels()) kernels.push_back({"ssse3", Ssse3HexKernels()});
+  if (Avx2HexKernels()) kernels.push_back({"avx2", Avx2HexKernels()});
   return kernels;
 }

@@ -37,5 +37,5 @@ struct NamedKernels {
   const char* name;
   const HexKernels* kernels;
 };
-// The scalar kernels, and the vector ones where the processor has them.
+// The scalar kernels, and each vector set the processor has.
 std::vector<NamedKernels> EveryHexKernel();

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "filter_session.h"
+#include "hex_decoder.h"
+#include "hex_differential.h"
 #include "hex_reference.h"
 
 namespace {
@@ -62,6 +64,83 @@ std::vector<EpsFixture> EveryDepth(int32_t width, int32_t height) {
   return fixtures;
 }
 
+// Runs body with each set of hex kernels the processor has as the active
+// one, then goes back to the fastest.
+template <class Body>
+void WithEveryKernel(const Body& body) {
+  for (const NamedKernels& k : EveryHexKernel()) {
+    ForceHexKernels(k.kernels);
+    body(std::string(k.name));
+  }
+  ForceHexKernels(nullptr);
+}
+
+// The file with a space behind every second digit of its image data.
+Bytes WithSpacedDigits(const Bytes& file, const EpsImage& image) {
+  size_t begin = HeaderLength(file);
+  size_t end = HexDataEnd(file, image);
+  Bytes spaced(file.begin(), file.begin() + begin);
+  bool second = false;
+  for (size_t at = begin; at < end; ++at) {
+    spaced.push_back(file[at]);
+    if (ReferenceHex::Digit(file[at]) < 0) continue;
+    if (second) spaced.push_back(' ');
+    second = !second;
+  }
+  spaced.insert(spaced.end(), file.begin() + end, file.end());
+  return spaced;
+}
+
+// Every kernel delivers the rows the digit rule gives, for images whose rows
+// span many lines of every layout the image editor writes, whole, cropped
+// and scaled; a row that ends inside a line and one that ends with it alike.
+TEST(HexImport, EveryKernelDeliversTheSameRowsForEveryLineLayout) {
+  const struct {
+    const char* name;
+    int32_t lineLength;
+    bool crlf;
+    bool spaced;
+  } layouts[] = {{"lines of 72", 72, false, false}, {"lines of 255", 255, false, false},
+                 {"CR LF", 72, true, false},        {"one line", 0, false, false},
+                 {"spaced", 72, false, true},       {"lines of 100", 100, true, true}};
+  const struct {
+    const char* name;
+    uint32_t flags;
+    Frame frame;
+  } frames[] = {{"whole", 0, {0, 0, 0, 0}},
+                {"cropped", 0, {37, 2, 400, 9}},
+                {"scaled", FlagScaleToFrame, {0, 0, 99, 4}}};
+  std::vector<EpsFixture> fixtures = EveryDepth(480, 12);
+  fixtures.push_back(MakeFixture(300, 12, 24));
+  fixtures.back().name = "24 bits, rows of 900 bytes";
+  for (const EpsFixture& base : fixtures) {
+    for (const auto& layout : layouts) {
+      EpsFixture fixture = base;
+      fixture.options.hexLineLength = layout.lineLength;
+      fixture.options.crlf = layout.crlf;
+      Bytes file = fixture.Write();
+      if (layout.spaced) file = WithSpacedDigits(file, fixture.image);
+      for (const auto& frame : frames) {
+        std::string name = fixture.name + ", " + layout.name + ", " + frame.name;
+        ForceHexKernels(&ScalarHexKernels());
+        int result = 0;
+        std::vector<Bytes> expected = ImportedRows(file, frame.flags, frame.frame, &result);
+        ASSERT_EQ(result, 1) << name;
+        if (frame.flags == 0 && frame.frame.right == 0) {
+          ASSERT_EQ(expected.size(), size_t(fixture.image.height)) << name;
+          for (int32_t y = 0; y < fixture.image.height; ++y)
+            ASSERT_EQ(expected[y], DeliveredRow(fixture.image, y, 0, fixture.image.width)) << name;
+        }
+        WithEveryKernel([&](const std::string& kernels) {
+          std::vector<Bytes> rows = ImportedRows(file, frame.flags, frame.frame, &result);
+          EXPECT_EQ(result, 1) << name << ", " << kernels;
+          EXPECT_EQ(rows, expected) << name << ", " << kernels;
+        });
+      }
+    }
+  }
+}
+
 // Anything but hex digits, line ends among them, leaves every row as it is,
 // whole, cropped to columns or scaled. Only line ends may stand among the
 // digits of rows above a crop, since every other byte counts there.
@@ -80,20 +159,22 @@ TEST(HexImport, OtherBytesAmongTheDigitsChangeNoRow) {
       {"cropped", 0, {5, 2, 30, 6}, lineEnds},
   };
   std::mt19937 rng(99);
-  for (const EpsFixture& fixture : EveryDepth(37, 9)) {
-    Bytes clean = fixture.Write();
-    for (const auto& c : cases) {
-      std::string name = fixture.name + ", " + c.name;
-      int cleanResult = 0;
-      int junkResult = 0;
-      std::vector<Bytes> expected = ImportedRows(clean, c.flags, c.frame, &cleanResult);
-      std::vector<Bytes> rows =
-          ImportedRows(WithJunk(clean, fixture.image, c.junk, 3, rng), c.flags, c.frame, &junkResult);
-      ASSERT_EQ(cleanResult, 1) << name;
-      EXPECT_EQ(junkResult, 1) << name;
-      EXPECT_EQ(rows, expected) << name;
+  WithEveryKernel([&](const std::string& kernels) {
+    for (const EpsFixture& fixture : EveryDepth(37, 9)) {
+      Bytes clean = fixture.Write();
+      for (const auto& c : cases) {
+        std::string name = fixture.name + ", " + c.name + ", " + kernels;
+        int cleanResult = 0;
+        int junkResult = 0;
+        std::vector<Bytes> expected = ImportedRows(clean, c.flags, c.frame, &cleanResult);
+        std::vector<Bytes> rows = ImportedRows(WithJunk(clean, fixture.image, c.junk, 3, rng),
+                                               c.flags, c.frame, &junkResult);
+        ASSERT_EQ(cleanResult, 1) << name;
+        EXPECT_EQ(junkResult, 1) << name;
+        EXPECT_EQ(rows, expected) << name;
+      }
     }
-  }
+  });
 }
 
 // The rows above a crop are skipped by counting characters: a space between
@@ -137,32 +218,35 @@ TEST(HexImport, DataCutAnywhereDeliversEveryWholeRow) {
     int32_t firstRow;  // stored rows above the crop
     int32_t rows;
   } frames[] = {{"whole", {0, 0, 0, 0}, 0, 4}, {"cropped", {1, 1, 3, 2}, 1, 2}};
-  for (EpsFixture fixture : EveryDepth(5, 4)) {
-    fixture.options.hexLineLength = 7;
-    fixture.options.crlf = true;
-    Bytes file = fixture.Write();
-    size_t begin = HeaderLength(file);
-    size_t end = HexDataEnd(file, fixture.image);
-    uint64_t rowDigits = 2 * uint64_t(fixture.image.RowBytes());
-    for (const auto& frame : frames) {
-      int cleanResult = 0;
-      std::vector<Bytes> whole = ImportedRows(file, 0, frame.frame, &cleanResult);
-      ASSERT_EQ(cleanResult, 1);
-      uint64_t digits = 0;
-      for (size_t cut = begin; cut <= end; ++cut) {
-        if (cut > begin && ReferenceHex::Digit(file[cut - 1]) >= 0) ++digits;
-        std::string name = fixture.name + ", " + frame.name + ", cut at " + std::to_string(cut);
-        int64_t complete = int64_t(digits / rowDigits) - frame.firstRow;
-        size_t expected = size_t(std::clamp<int64_t>(complete, 0, frame.rows));
-        int result = 0;
-        std::vector<Bytes> rows = ImportedRows(Bytes(file.begin(), file.begin() + cut), 0,
-                                               frame.frame, &result);
-        EXPECT_EQ(result, expected == size_t(frame.rows) ? 1 : 0) << name;
-        ASSERT_EQ(rows.size(), expected) << name;
-        EXPECT_TRUE(std::equal(rows.begin(), rows.end(), whole.begin())) << name;
+  WithEveryKernel([&](const std::string& kernels) {
+    for (EpsFixture fixture : EveryDepth(5, 4)) {
+      fixture.options.hexLineLength = 7;
+      fixture.options.crlf = true;
+      Bytes file = fixture.Write();
+      size_t begin = HeaderLength(file);
+      size_t end = HexDataEnd(file, fixture.image);
+      uint64_t rowDigits = 2 * uint64_t(fixture.image.RowBytes());
+      for (const auto& frame : frames) {
+        int cleanResult = 0;
+        std::vector<Bytes> whole = ImportedRows(file, 0, frame.frame, &cleanResult);
+        ASSERT_EQ(cleanResult, 1);
+        uint64_t digits = 0;
+        for (size_t cut = begin; cut <= end; ++cut) {
+          if (cut > begin && ReferenceHex::Digit(file[cut - 1]) >= 0) ++digits;
+          std::string name =
+              fixture.name + ", " + frame.name + ", cut at " + std::to_string(cut) + ", " + kernels;
+          int64_t complete = int64_t(digits / rowDigits) - frame.firstRow;
+          size_t expected = size_t(std::clamp<int64_t>(complete, 0, frame.rows));
+          int result = 0;
+          std::vector<Bytes> rows =
+              ImportedRows(Bytes(file.begin(), file.begin() + cut), 0, frame.frame, &result);
+          EXPECT_EQ(result, expected == size_t(frame.rows) ? 1 : 0) << name;
+          ASSERT_EQ(rows.size(), expected) << name;
+          EXPECT_TRUE(std::equal(rows.begin(), rows.end(), whole.begin())) << name;
+        }
       }
     }
-  }
+  });
 }
 
 }  // namespace
