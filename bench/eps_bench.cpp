@@ -1,6 +1,7 @@
 #include "eps_bench.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include <algorithm>
 #include <string>
@@ -18,7 +19,7 @@ namespace {
 
 struct EpsFigures {
   EpsCase c;
-  Timing ours, plain, gs, xxd;
+  Timing ours, plain, gs, xxd, copy;
   double peakOverHost = -1;  // bytes; negative when the kernel does not tell
 };
 
@@ -47,7 +48,7 @@ Case PeerCase(bool wanted, const std::vector<std::string>& command) {
 }
 
 EpsFigures Measure(const FilterLibrary& pixplace, const EpsCase& c, int runs) {
-  EpsFigures f{c, {}, {}, {}, {}, -1};
+  EpsFigures f{c, {}, {}, {}, {}, {}, -1};
   std::vector<uint8_t> file;
   std::string error;
   if (!ReadFileBytes(c.path, kMaxInputFileSize, &file, &error)) {
@@ -55,14 +56,21 @@ EpsFigures Measure(const FilterLibrary& pixplace, const EpsCase& c, int runs) {
     return f;
   }
   f.peakOverHost = PeakOverHost(pixplace, c, file);
+  // The limit: the file's bytes copied once, as fast as memory goes.
+  std::vector<uint8_t> copy(file.size());
   std::vector<Timing> t = TimeInTurns(runs, {[&] { return ImportCountingRows(pixplace, c, file); },
                                              [&] { return DecodePlainly(c, file); },
                                              PeerCase(c.runPeers, GsCommand(c)),
-                                             PeerCase(c.runPeers, XxdCommand(c))});
+                                             PeerCase(c.runPeers, XxdCommand(c)),
+                                             [&] {
+                                               memcpy(copy.data(), file.data(), file.size());
+                                               return copy.back() == file.back();
+                                             }});
   f.ours = t[0];
   f.plain = t[1];
   f.gs = t[2];
   f.xxd = t[3];
+  f.copy = t[4];
   return f;
 }
 
@@ -73,7 +81,7 @@ std::string Rate(const EpsFigures& f) {
 void PrintRow(const Table& table, const EpsFigures& f) {
   table.Row({f.c.name, Megabytes(double(f.c.hexBytes)), Seconds(f.ours), Rate(f),
              Seconds(f.plain), Ratio(f.plain, f.ours), Seconds(f.gs), Ratio(f.gs, f.ours),
-             Seconds(f.xxd), Ratio(f.xxd, f.ours),
+             Seconds(f.xxd), Ratio(f.xxd, f.ours), Seconds(f.copy), Ratio(f.ours, f.copy),
              f.peakOverHost < 0 ? "-" : Megabytes(f.peakOverHost)});
 }
 
@@ -98,9 +106,10 @@ void PrintKernelRates(const EpsCase& c, int runs) {
     });
     return t.ok ? Fixed(double(end - begin) / t.median / 1e9, 2) + " GB/s" : "-";
   };
-  printf("\nBulk hex kernels alone on \"%s\": scalar %s, SSSE3 %s.\n", c.name.c_str(),
+  printf("\nBulk hex kernels alone on \"%s\": scalar %s, SSSE3 %s, AVX2 %s.\n", c.name.c_str(),
          rate(ScalarHexKernels()).c_str(),
-         Ssse3HexKernels() ? rate(*Ssse3HexKernels()).c_str() : "not on this processor");
+         Ssse3HexKernels() ? rate(*Ssse3HexKernels()).c_str() : "not on this processor",
+         Avx2HexKernels() ? rate(*Avx2HexKernels()).c_str() : "not on this processor");
 }
 
 const EpsFigures* Find(const std::vector<EpsFigures>& all, const std::string& prefix) {
@@ -113,31 +122,38 @@ void PrintTarget(const std::string& text, bool met) {
   printf("- %s: %s\n", text.c_str(), met ? "met" : "NOT MET");
 }
 
+double RateOf(const EpsFigures& f) { return double(f.c.hexBytes) / f.ours.median / 1e9; }
+
+// A case's rate of hex text against its floor in GB/s.
+void PrintRateTarget(const EpsFigures* f, double floor) {
+  if (!f || !f->ours.ok) return;
+  PrintTarget(f->c.name + ": " + Fixed(RateOf(*f), 2) + " GB/s of hex text (at least " +
+                  Fixed(floor, 1) + ")",
+              RateOf(*f) >= floor);
+}
+
 void PrintTargets(const std::vector<EpsFigures>& all) {
   const EpsFigures* lines = Find(all, "24-bit, lines of 72");
-  const EpsFigures* crlf = Find(all, "24-bit, lines of 72, CR LF");
-  const EpsFigures* spaced = Find(all, "24-bit, a space");
   if (!lines || !lines->ours.ok) return;
   printf("\nTargets:\n");
   if (lines->gs.ok)
     PrintTarget("24-bit, lines of 72: " + Ratio(lines->gs, lines->ours) +
-                    " faster than Ghostscript (at least 7x)",
-                lines->gs.median >= 7 * lines->ours.median);
-  double rate = double(lines->c.hexBytes) / lines->ours.median / 1e9;
-  PrintTarget("24-bit, lines of 72: " + Fixed(rate, 2) + " GB/s of hex text (at least 1.2)",
-              rate >= 1.2);
+                    " faster than Ghostscript (at least 12x)",
+                lines->gs.median >= 12 * lines->ours.median);
+  const struct {
+    const char* prefix;
+    double floor;
+  } floors[] = {{"24-bit, lines of 72", 3.3},      {"24-bit, lines of 255", 3.0},
+                {"24-bit, lines of 72, CR LF", 3.0}, {"24-bit, a space", 2.5},
+                {"8-bit grey", 2.5},                 {"1-bit", 2.5},
+                {"32-bit, four planes", 2.2}};
+  for (const auto& floor : floors) PrintRateTarget(Find(all, floor.prefix), floor.floor);
   double slowest = 1e9;
   for (const EpsFigures& f : all)
     if (f.ours.ok && f.plain.ok) slowest = std::min(slowest, f.plain.median / f.ours.median);
   PrintTarget("the plain decoder is at least " + Fixed(slowest, 2) +
                   "x slower on every case (never faster than the filter)",
               slowest >= 1);
-  for (const EpsFigures* f : {crlf, spaced}) {
-    if (!f || !f->ours.ok) continue;
-    PrintTarget(f->c.name + ": " + Ratio(f->ours, lines->ours) +
-                    " the time of plain lines (at most 3x)",
-                f->ours.median <= 3 * lines->ours.median);
-  }
   double peak = 0;
   for (const EpsFigures& f : all) peak = std::max(peak, f.peakOverHost);
   PrintTarget("import peak over the host's own at most " + Megabytes(peak) + " (a few MB)",
@@ -161,7 +177,8 @@ bool RunEpsBench(const BenchOptions& options) {
   printf("## EPS import, %d x %d, medians of %d runs\n\n", options.width, options.height,
          options.runs);
   Table table({"case", "hex text", "pixplace", "rate", "plain decoder", "plain/pixplace", "gs",
-               "gs/pixplace", "xxd -r -p", "xxd/pixplace", "import peak over host"});
+               "gs/pixplace", "xxd -r -p", "xxd/pixplace", "memcpy of the file", "pixplace/memcpy",
+               "import peak over host"});
   std::vector<EpsFigures> all;
   for (const EpsCase& c : cases) {
     all.push_back(Measure(pixplace, c, options.runs));

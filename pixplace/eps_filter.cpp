@@ -1,7 +1,5 @@
 #include "eps_filter.h"
 
-#include <string.h>
-
 #include "filter_api/filter_record.h"
 #include "filter_memory/filter_memory.h"
 #include "image_info.h"
@@ -115,9 +113,10 @@ int CPEPSFilter::Transfer() {
     record->status = StatusNoMemory;
     return 0;
   }
+  // A row read whole has every byte of the buffer written, and one that
+  // fails is not delivered: the buffer is not cleared between rows.
   for (int32_t n = 0; n < outHeight; ++n) {
     int32_t rowNumber = reverseRows ? outHeight - n : n;
-    memset(buffer, 0, rowBytes);
     if (!ReadRow(buffer, rowBytes, static_cast<uint32_t>(depth * firstColumn))) {
       FilterFree(buffer);
       return 0;

@@ -38,7 +38,7 @@ int CPEPSResample::Transfer() {
         return 0;
       }
     }
-    memset(buffer, 0, rowBytes);
+    // ReadRow clears the buffer itself.
     if (!ReadRow(buffer, rowBytes, 0)) {
       FilterFree(buffer);
       return 0;
