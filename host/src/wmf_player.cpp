@@ -2,6 +2,10 @@
 // extent map logical units onto the canvas, and each stretched bitmap is
 // drawn by nearest neighbour. Records that draw nothing of a bitmap are
 // skipped by their size.
+#include <string.h>
+
+#include <vector>
+
 #include "dib_bitmap.h"
 #include "wmf_picture.h"
 
@@ -45,23 +49,59 @@ bool ReadStretchDib(const LeBytes& record, StretchDib* call) {
          record.S16(24, &call->yDest) && record.S16(26, &call->xDest);
 }
 
+// Canvas pixels [from, to) of a span that lie on an axis of length pixels.
+Span Visible(const Span& span, int32_t pixels) {
+  return {span.from < 0 ? 0 : span.from, span.to < pixels ? span.to : pixels};
+}
+
+// The visible canvas columns that show a column of the bitmap, and the source
+// column of each. Source columns grow with canvas columns, so these are one
+// run.
+struct Columns {
+  int64_t from = 0;
+  std::vector<int32_t> source;
+};
+
+Columns SourceColumns(const Span& xs, const StretchDib& call, const DibBitmap& bitmap,
+                      int32_t canvasWidth) {
+  Span visible = Visible(xs, canvasWidth);
+  Columns columns{visible.from, {}};
+  for (int64_t x = visible.from; x < visible.to; ++x) {
+    int64_t sx = SourceIndex(x, xs, call.xSrc, call.srcWidth);
+    if (sx < 0) columns.from = x + 1;
+    if (sx >= 0 && sx < bitmap.Width()) columns.source.push_back(int32_t(sx));
+  }
+  return columns;
+}
+
 // The source rectangle of a bottom-up bitmap is measured from its last row.
+// A canvas row that shows the same source row as the row above it is a copy
+// of that row, so a stretch costs no more than the canvas it covers: a 1 x 1
+// bitmap is a fill.
 void DrawBitmap(const DibBitmap& bitmap, const StretchDib& call, const Window& window,
                 RgbImage* canvas) {
   if (call.srcWidth <= 0 || call.srcHeight <= 0 || window.extX == 0 || window.extY == 0) return;
   Span xs = MapSpan(call.xDest, call.destWidth, window.orgX, window.extX, canvas->width);
   Span ys = MapSpan(call.yDest, call.destHeight, window.orgY, window.extY, canvas->height);
   if (xs.from == xs.to || ys.from == ys.to) return;
-  int32_t top = bitmap.Height() - call.ySrc - call.srcHeight;
-  for (int64_t y = ys.from < 0 ? 0 : ys.from; y < ys.to && y < canvas->height; ++y) {
+  const Columns columns = SourceColumns(xs, call, bitmap, canvas->width);
+  if (columns.source.empty()) return;
+  const Span rows = Visible(ys, canvas->height);
+  const int32_t top = bitmap.Height() - call.ySrc - call.srcHeight;
+  const uint8_t* previous = nullptr;  // the last row drawn, and the source row it shows
+  int64_t previousSource = -1;
+  for (int64_t y = rows.from; y < rows.to; ++y) {
     int64_t sy = SourceIndex(y, ys, top, call.srcHeight);
     if (sy < 0 || sy >= bitmap.Height()) continue;
-    for (int64_t x = xs.from < 0 ? 0 : xs.from; x < xs.to && x < canvas->width; ++x) {
-      int64_t sx = SourceIndex(x, xs, call.xSrc, call.srcWidth);
-      if (sx < 0 || sx >= bitmap.Width()) continue;
-      uint8_t* pixel = &canvas->pixels[3 * (size_t(y) * canvas->width + size_t(x))];
-      bitmap.Pixel(int32_t(sx), int32_t(sy), pixel);
+    uint8_t* row = &canvas->pixels[3 * (size_t(y) * canvas->width + size_t(columns.from))];
+    if (previous && sy == previousSource) {
+      memcpy(row, previous, 3 * columns.source.size());
+    } else {
+      for (size_t i = 0; i < columns.source.size(); ++i)
+        bitmap.Pixel(columns.source[i], int32_t(sy), row + 3 * i);
     }
+    previous = row;
+    previousSource = sy;
   }
 }
 

@@ -1,4 +1,6 @@
+#include "cpu_time.h"
 #include "host_filter_fixture.h"
+#include "sanitized_build.h"
 #include "wmf_preview.h"
 
 namespace {
@@ -12,6 +14,33 @@ constexpr int32_t k96DpiInDotsPerKilometre = 3779528;
 // Offsets in the files the preview writer makes.
 constexpr size_t kUnitsPerInchAt = 14;
 constexpr size_t kRecordsAt = 40;
+// In the preview writer's records: the window extent, then the stretch.
+constexpr size_t kWindowExtentAt = kRecordsAt + 10;
+constexpr size_t kStretchAt = kRecordsAt + 20;
+constexpr size_t kStretchDestinationAt = 20;  // height, then width, in the record
+
+void PutU16(Bytes* file, size_t at, uint16_t value) {
+  (*file)[at] = uint8_t(value);
+  (*file)[at + 1] = uint8_t(value >> 8);
+}
+
+// A one-pixel bitmap stretched over a square canvas of side pixels at 96
+// units per inch, by this many records.
+Bytes StretchedPixel(uint16_t side, int records) {
+  EpsImage pixel = PatternImage(1, 1, 8, 3);
+  Bytes file = WriteWmfPreview(pixel, 96);
+  PutU16(&file, 10, side);
+  PutU16(&file, 12, side);
+  PutU16(&file, kWindowExtentAt + 6, side);
+  PutU16(&file, kWindowExtentAt + 8, side);
+  PutU16(&file, kStretchAt + kStretchDestinationAt, side);
+  PutU16(&file, kStretchAt + kStretchDestinationAt + 2, side);
+  const size_t stretchSize = file.size() - kStretchAt - 6;  // the end record behind it
+  const Bytes stretch(file.begin() + kStretchAt, file.begin() + kStretchAt + stretchSize);
+  for (int i = 1; i < records; ++i)
+    file.insert(file.begin() + kStretchAt, stretch.begin(), stretch.end());
+  return file;
+}
 
 TEST_F(WmfFilterTest, InfoGivesTheSizeAtScreenResolutionAlsoAsTheFrame) {
   const struct {
@@ -80,6 +109,47 @@ TEST_F(WmfFilterTest, ImportDrawsAtTheSizeTheRecordAsksFor) {
               << c.width << " at " << x << "," << y;
       }
   }
+}
+
+// A stretch costs what the canvas it covers costs: ten records that each
+// stretch one pixel over 13000 x 13000 pixels are ten fills.
+TEST_F(WmfFilterTest, AStretchedPixelIsAFill) {
+  FilterRecord* record = Metafile(StretchedPixel(13000, 10));
+  const double start = ProcessSeconds();
+  ASSERT_EQ(Import(record), 1);
+  EXPECT_LT(ProcessSeconds() - start, 2.0 * kSlowdown);
+  const RgbImage* picture = Picture(record);
+  ASSERT_NE(picture, nullptr);
+  ASSERT_EQ(picture->width, 13000);
+  ASSERT_EQ(picture->height, 13000);
+  const RgbImage colour = ExpectedRgb(PatternImage(1, 1, 8, 3));
+  for (size_t i = 0; i < picture->pixels.size(); i += 3 * 4099)
+    for (int k = 0; k < 3; ++k) ASSERT_EQ(picture->pixels[i + k], colour.pixels[k]) << i;
+}
+
+// Canvas columns whose source column lies outside the bitmap keep what the
+// canvas held: the stretch starts one source pixel left of the bitmap and
+// reads one beyond its right edge.
+TEST_F(WmfFilterTest, SourceColumnsOutsideTheBitmapAreNotDrawn) {
+  EpsImage image = PatternImage(4, 2, 8, 3);
+  Bytes file = WriteWmfPreview(image, 96);
+  PutU16(&file, kStretchAt + 18, uint16_t(-1));  // xSrc
+  PutU16(&file, kStretchAt + 14, 6);             // srcWidth
+  FilterRecord* record = Metafile(file);
+  record->width = 12;
+  record->height = 2;
+  ASSERT_EQ(Import(record), 1);
+  const RgbImage* picture = Picture(record);
+  ASSERT_NE(picture, nullptr);
+  const RgbImage source = ExpectedRgb(image);
+  for (int32_t y = 0; y < 2; ++y)
+    for (int32_t x = 0; x < 12; ++x) {
+      int32_t sx = -1 + (2 * x + 1) * 6 / 24;
+      for (int k = 0; k < 3; ++k) {
+        uint8_t want = sx < 0 || sx >= 4 ? 255 : source.pixels[3 * (y * 4 + sx) + k];
+        ASSERT_EQ(picture->pixels[3 * (y * 12 + x) + k], want) << x << "," << y;
+      }
+    }
 }
 
 // Records that draw no bitmap are passed over by their size.
