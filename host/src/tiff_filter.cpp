@@ -15,6 +15,7 @@ struct TiffLayout {
   uint16_t bitsPerSample = 1, samplesPerPixel = 1, photometric = 0;
 };
 
+// False also for a compression this libtiff cannot decode.
 bool ReadLayout(TIFF* tiff, TiffLayout* layout) {
   if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &layout->width) ||
       !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &layout->height))
@@ -22,6 +23,9 @@ bool ReadLayout(TIFF* tiff, TiffLayout* layout) {
   TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &layout->bitsPerSample);
   TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &layout->samplesPerPixel);
   TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &layout->photometric);
+  uint16_t compression = COMPRESSION_NONE;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+  if (!TIFFIsCODECConfigured(compression)) return false;
   int64_t bits = int64_t{layout->bitsPerSample} * layout->samplesPerPixel;
   return layout->width >= 1 && layout->width <= INT32_MAX && layout->height >= 1 &&
          layout->height <= INT32_MAX && bits >= 1 && bits <= INT32_MAX;
@@ -79,8 +83,11 @@ int TiffFilter::Import(FilterRecord& record) {
   if (!tiff || !ReadLayout(tiff.get(), &layout)) return 0;
   if (!PictureFits(layout.width, layout.height)) return 0;
   std::vector<uint32_t> raster(size_t(layout.width) * layout.height);
+  // Stops at the first strip or tile that does not decode: a picture with
+  // holes where the data was bad is no picture of the file.
+  constexpr int kStopOnError = 1;
   if (!TIFFReadRGBAImageOriented(tiff.get(), layout.width, layout.height, raster.data(),
-                                 ORIENTATION_TOPLEFT, 0))
+                                 ORIENTATION_TOPLEFT, kStopOnError))
     return 0;
   RgbImage picture;
   picture.width = int32_t(layout.width);

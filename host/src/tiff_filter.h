@@ -1,6 +1,8 @@
 // The host's TIFF filter (id 772), reading with libtiff. The info answer
 // gives size, depth, resolution and, for a palette image, the palette; the
 // import reads the picture at its own size and keeps it as the importResult.
+// A file in a compression libtiff cannot decode fails both; one whose data
+// does not decode fails the import.
 #pragma once
 
 #include <stdint.h>

@@ -68,6 +68,16 @@ Bytes DosEpsWithTiff() {
   return fixture.Write();
 }
 
+Bytes DosEpsWithTiffStrip(uint16_t compression, const Bytes& strip) {
+  EpsFixture fixture = ImageFixture();
+  fixture.options.dosContainer = true;
+  TiffPreviewOptions tiff;
+  tiff.compression = compression;
+  tiff.rawStrip = strip;
+  fixture.options.tiffPreview = WriteTiffPreview(fixture.image, tiff);
+  return fixture.Write();
+}
+
 Bytes OtherWritersEps() {
   return ToBytes(
       "%!PS-Adobe-3.0 EPSF-3.0\n"

@@ -29,6 +29,9 @@ Bytes EpsWithBlockAndPath();
 // DOS EPS files whose one preview is a real metafile or TIFF picture.
 Bytes DosEpsWithWmf();
 Bytes DosEpsWithTiff();
+// A DOS EPS file whose TIFF preview is one strip of these bytes under this
+// compression (libtiff's code), whether or not they decode.
+Bytes DosEpsWithTiffStrip(uint16_t compression, const Bytes& strip);
 // An EPS with an image as another PostScript writer makes it: no creator
 // comment of the image editor.
 Bytes OtherWritersEps();

@@ -121,6 +121,18 @@ Bytes WmfSectionWrapsAround() {
 // The signature and the PostScript offset, but not the preview fields.
 Bytes DosHeaderCutShort() { return Cut(DosEpsWithTiff(), 18); }
 
+InputMaker TiffPreviewStrip(uint16_t compression, const Bytes& strip) {
+  return [=](const TempFolder&) { return DosEpsWithTiffStrip(compression, strip); };
+}
+
+// The preview's header reads; its data does not decode.
+std::vector<Step> OnlyThePreviewImportFails() {
+  return {{CmdGetInfo, 0, Answers(kEpsWidth, kEpsHeight)},
+          {CmdImport, 0, Imports(kEpsHeight)},
+          {CmdGetInfo, FlagPreview, Answers(kEpsWidth, kEpsHeight)},
+          {CmdImport, FlagPreview, Fails(StatusUnsupported)}};
+}
+
 InputMaker DataCutInRow(int32_t row) {
   return [row](const TempFolder&) { return CutInRow(row); };
 }
@@ -191,6 +203,16 @@ const MalformedCase kCases[] = {
      OnlyThePreviewFails()},
     {"dos_tiff_length_past_the_end", Eps, WithDosField(DosEpsWithTiff, DosTiffLength, 0xFFFFFFFF),
      OnlyThePreviewFails()},
+
+    // TIFF previews the host's filter cannot decode: a compression libtiff
+    // does not know (12345), and data that is no valid PackBits (a literal
+    // run longer than the data) or LZW.
+    {"dos_tiff_preview_in_an_unknown_compression", Eps, TiffPreviewStrip(12345, NoiseBytes(64)),
+     OnlyThePreviewFails()},
+    {"dos_tiff_preview_packbits_run_past_the_data", Eps, TiffPreviewStrip(32773, {0x7F, 1, 2, 3}),
+     OnlyThePreviewImportFails()},
+    {"dos_tiff_preview_lzw_of_noise", Eps, TiffPreviewStrip(5, NoiseBytes(64)),
+     OnlyThePreviewImportFails()},
 
     // Counts of the embedded block and the clipping path that the file does
     // not hold: the part is left out and the image comes in whole.

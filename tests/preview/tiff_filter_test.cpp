@@ -150,4 +150,38 @@ TEST_F(TiffFilterTest, FilesLibtiffCannotReadAreRefused) {
   EXPECT_EQ(host.Pictures().Count(), 0u);
 }
 
+// The compressions are libtiff's codes; 12345 is none it knows.
+TEST_F(TiffFilterTest, PicturesWhoseDataDoesNotDecodeAreRefused) {
+  const Bytes noise = {0x9D, 0x37, 0xE2, 0x04, 0xFF, 0x51, 0xA8, 0x6C, 0x13, 0xC0, 0x7E, 0x2B,
+                       0xF4, 0x88, 0x05, 0xD9, 0x60, 0x3A, 0xBE, 0x17, 0x92, 0x4F, 0xE8, 0x21};
+  const struct {
+    const char* name;
+    int32_t depth;
+    uint16_t compression;
+    Bytes strip;
+    bool infoSucceeds;
+  } cases[] = {
+      {"an unknown compression", 24, 12345, noise, false},
+      {"a PackBits literal run longer than the data", 24, 32773, {0x7F, 1, 2, 3}, true},
+      {"LZW of noise", 24, 5, noise, true},
+      {"Deflate of noise", 24, 8, noise, true},
+      {"CCITT group 3 of noise", 1, 3, noise, true},
+      {"CCITT group 4 of zeros, no code word", 1, 4, Bytes(24, 0), true},
+      {"JBIG of noise", 1, 34661, noise, true},
+  };
+  for (const auto& c : cases) {
+    TiffPreviewOptions options;
+    options.compression = c.compression;
+    options.rawStrip = c.strip;
+    Bytes file = WriteTiffPreview(ImageOfDepth(c.depth), options);
+    ASSERT_FALSE(file.empty()) << c.name;
+    FilterRecord* record = Tiff(file);
+    EXPECT_EQ(Info(record), c.infoSucceeds ? 1 : 0) << c.name;
+    EXPECT_EQ(Import(record), 0) << c.name;
+    EXPECT_EQ(record->importResult, 0u) << c.name;
+    Release(record);
+  }
+  EXPECT_EQ(host.Pictures().Count(), 0u);
+}
+
 }  // namespace

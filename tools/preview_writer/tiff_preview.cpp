@@ -74,12 +74,29 @@ void SetTags(TIFF* tiff, const EpsImage& image, const TiffPreviewOptions& option
   if (image.BitsPerPixel() == 32) TIFFSetField(tiff, TIFFTAG_INKSET, INKSET_CMYK);
   if (palette) SetColourMap(tiff, options.palette);
   TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-  TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
-  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
+  TIFFSetField(tiff, TIFFTAG_COMPRESSION, options.compression);
+  bool oneStrip = !options.rawStrip.empty();
+  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP,
+               oneStrip ? uint32_t(image.height) : TIFFDefaultStripSize(tiff, 0));
   float resolution = float(options.perCentimetre ? options.dpi / 2.54 : options.dpi);
   TIFFSetField(tiff, TIFFTAG_XRESOLUTION, resolution);
   TIFFSetField(tiff, TIFFTAG_YRESOLUTION, resolution);
   TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, options.perCentimetre ? RESUNIT_CENTIMETER : RESUNIT_INCH);
+}
+
+bool WriteRows(TIFF* tiff, const EpsImage& image) {
+  std::vector<uint8_t> row(image.RowBytes());
+  for (int32_t y = 0; y < image.height; ++y) {
+    memcpy(row.data(), image.Row(y), row.size());
+    if (TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0) != 1) return false;
+  }
+  return true;
+}
+
+// A copy: libtiff takes the bytes through a pointer that is not const.
+bool WriteRawStrip(TIFF* tiff, std::vector<uint8_t> strip) {
+  tmsize_t size = tmsize_t(strip.size());
+  return TIFFWriteRawStrip(tiff, 0, strip.data(), size) == size;
 }
 
 }  // namespace
@@ -90,12 +107,8 @@ std::vector<uint8_t> WriteTiffPreview(const EpsImage& image, const TiffPreviewOp
                               CloseMemory, SizeOfMemory, MapNothing, UnmapNothing);
   if (!tiff) return {};
   SetTags(tiff, image, options);
-  std::vector<uint8_t> row(image.RowBytes());
-  bool written = true;
-  for (int32_t y = 0; y < image.height && written; ++y) {
-    memcpy(row.data(), image.Row(y), row.size());
-    written = TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0) == 1;
-  }
+  bool written =
+      options.rawStrip.empty() ? WriteRows(tiff, image) : WriteRawStrip(tiff, options.rawStrip);
   written = written && TIFFFlush(tiff) == 1;
   TIFFClose(tiff);
   return written ? file.bytes : std::vector<uint8_t>{};

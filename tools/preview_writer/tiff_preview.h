@@ -14,8 +14,13 @@ struct TiffPreviewOptions {
   // Red, green, blue per entry: an 8-bit image is then written as a palette
   // image of 256 entries, those missing here black.
   std::vector<uint8_t> palette;
+  // The compression tag's value. With raw data the picture is one strip of
+  // exactly those bytes, whether or not they decode; without, the rows are
+  // written uncompressed and the tag must be 1, none.
+  uint16_t compression = 1;
+  std::vector<uint8_t> rawStrip;
 };
 
 // 1-bit images become bilevel (0 black), 8-bit grey, 24-bit RGB and 32-bit
-// CMYK pictures, uncompressed. Empty when libtiff fails.
+// CMYK pictures. Empty when libtiff fails.
 std::vector<uint8_t> WriteTiffPreview(const EpsImage& image, const TiffPreviewOptions& options);
