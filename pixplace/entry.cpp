@@ -1,6 +1,6 @@
 // The one export of the filter: the host's commands.
 #include "extra_data.h"
-#include "filter_entry.h"
+#include "filter_api/filter_entry.h"
 #include "image_info.h"
 #include "import.h"
 #include "palette.h"

@@ -1,13 +1,13 @@
 // The filter's one export and its module attach and detach.
 #include "commands.h"
 #include "extension_module.h"
+#include "filter_api/filter_entry.h"
 #include "library_startup.h"
 #include "module_state.h"
 #include "remembered_password.h"
 #include "win32_module.h"
 
-extern "C" __attribute__((visibility("default"))) int WINAPI FilterEntry(uint32_t command,
-                                                                         FilterRecord* record) {
+int WINAPI FilterEntry(uint32_t command, FilterRecord* record) {
   if (!record) return 0;
   switch (command) {
     case CmdImport:

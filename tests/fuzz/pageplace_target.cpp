@@ -12,6 +12,7 @@
 #include <string>
 
 #include "command_run.h"
+#include "filter_api/filter_entry.h"
 #include "filter_memory/testing.h"
 #include "fuzz_check.h"
 #include "host/host.h"
@@ -21,8 +22,6 @@
 #include "pageplace_plan.h"
 #include "record_choices.h"
 #include "temp_folder.h"
-
-extern "C" int WINAPI FilterEntry(uint32_t command, FilterRecord* record);
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "command_run.h"
 #include "eps_fixtures.h"
-#include "filter_entry.h"
+#include "filter_api/filter_entry.h"
 #include "filter_memory/testing.h"
 #include "fuzz_check.h"
 #include "hex_decoder.h"

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "filter_api/filter_entry.h"
 #include "filter_api/host_services.h"
 #include "test_image.h"
 
@@ -109,8 +110,7 @@ int Release(FilterRecord* record) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int WINAPI FilterEntry(uint32_t command,
-                                                                         FilterRecord* record) {
+int WINAPI FilterEntry(uint32_t command, FilterRecord* record) {
   TestImage image;
   switch (command) {
     case CmdGetInfo: return FillInfo(record, &image) ? 1 : 0;

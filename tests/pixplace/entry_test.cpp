@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
-#include "filter_entry.h"
+#include "filter_api/filter_entry.h"
 #include "filter_session.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "filter_entry.h"
+#include "filter_api/filter_entry.h"
 
 FilterSession::FilterSession(const Bytes& bytes) : file(bytes) {
   record.recordSize = kFilterRecordSize;

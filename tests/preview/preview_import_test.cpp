@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
-#include "filter_entry.h"
+#include "filter_api/filter_entry.h"
 #include "host/host.h"
 #include "host/preview_filters.h"
 #include "spy_filter.h"

@@ -9,10 +9,9 @@
 #include <map>
 
 #include "commands.h"
+#include "filter_api/filter_entry.h"
 #include "filter_memory/testing.h"
 #include "placement_fixture.h"
-
-extern "C" int WINAPI FilterEntry(uint32_t command, FilterRecord* record);
 
 namespace {
 

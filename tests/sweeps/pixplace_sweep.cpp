@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "filter_entry.h"
+#include "filter_api/filter_entry.h"
 #include "host/preview_filters.h"
 #include "preview_fixtures.h"
 #include "tiff_preview.h"
