@@ -5,9 +5,9 @@
 #include "image_info.h"
 #include "line_scanner.h"
 #include "module_values.h"
+#include "platform_win32.h"
 #include "rounding.h"
 #include "size_limits.h"
-#include "windows.h"
 
 CPEPSFilter::CPEPSFilter(FilterRecord* filterRecord)
     : CPEPSStream(filterRecord->fileData, filterRecord->fileSize, filterRecord->services),

@@ -4,7 +4,7 @@
 
 #include "filter_api/filter_record.h"
 #include "filter_memory/filter_memory.h"
-#include "windows.h"
+#include "platform_win32.h"
 
 // Whole pixels of up to four bytes, or single bits. Depths of 2 or 4 bits
 // and wider pixels are refused rather than scaled.

@@ -1,10 +1,10 @@
 #include "eps_thumbnail.h"
 
 #include "filter_api/host_services.h"
+#include "platform_win32.h"
 #include "preview_child.h"
 #include "preview_extract.h"
 #include "preview_info.h"
-#include "windows.h"
 
 namespace {
 

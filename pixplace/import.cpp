@@ -4,7 +4,7 @@
 #include "eps_resample.h"
 #include "eps_thumbnail.h"
 #include "filter_api/filter_record.h"
-#include "windows.h"
+#include "platform_win32.h"
 
 namespace {
 

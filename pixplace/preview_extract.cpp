@@ -2,7 +2,7 @@
 
 #include "eps_stream.h"
 #include "filter_api/host_services.h"
-#include "windows.h"
+#include "platform_win32.h"
 
 namespace {
 

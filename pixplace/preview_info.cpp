@@ -6,9 +6,9 @@
 #include "filter_memory/filter_memory.h"
 #include "image_info.h"
 #include "palette.h"
+#include "platform_win32.h"
 #include "preview_child.h"
 #include "preview_extract.h"
-#include "windows.h"
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include <windows.h>
 #include <mmsystem.h>
 #include <commctrl.h>
+// The run-time library's path functions, which the stand-in declares with
+// the rest.
+#include <stdlib.h>
 #else
 #include "windows.h"
 #endif
