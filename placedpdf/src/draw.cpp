@@ -1,3 +1,5 @@
+#include <math.h>
+
 #include "cairo_error.h"
 #include "call_faults.h"
 #include "device.h"
@@ -23,7 +25,9 @@ cairo_matrix_t PageToSurface(const PdfPageRec* page, const PdfPortRec* port) {
   return result;
 }
 
-bool Singular(const cairo_matrix_t& m) { return m.xx * m.yy - m.xy * m.yx == 0; }
+double Determinant(const cairo_matrix_t& m) { return m.xx * m.yy - m.xy * m.yx; }
+
+bool Singular(const cairo_matrix_t& m) { return Determinant(m) == 0; }
 
 int32_t DrawPage(const PdfPageRec* page, const PdfPortRec* port) {
   const cairo_matrix_t toSurface = PageToSurface(page, port);
@@ -33,8 +37,11 @@ int32_t DrawPage(const PdfPageRec* page, const PdfPortRec* port) {
   if (error) return error;
   cairo_t* cr = cairo_create(surface);
   cairo_set_matrix(cr, &toSurface);
-  const bool drawn = RenderEnginePage(page->document, page->page, cr, false);
-  error = drawn ? ErrorOfCairo(cairo_status(cr)) : PdfErrNoMemory;
+  const double pixels = double(cairo_image_surface_get_width(surface)) *
+                        double(cairo_image_surface_get_height(surface));
+  const double pixelsPerPoint = sqrt(fabs(Determinant(toSurface)));
+  error = RenderEnginePage(page->document, page->page, cr, false, pixels, pixelsPerPoint);
+  if (!error) error = ErrorOfCairo(cairo_status(cr));
   cairo_destroy(cr);
   ClosePortSurface(port, surface, error == 0);
   return error;

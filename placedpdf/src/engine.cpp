@@ -1,14 +1,16 @@
 #include "engine.h"
 
 #include <Annot.h>
-#include <CairoOutputDev.h>
 #include <Error.h>
 #include <GlobalParams.h>
 #include <Page.h>
 
 #include <new>
 
+#include "draw_budget.h"
 #include "engine_document.h"
+#include "guarded_device.h"
+#include "placedpdf/errors.h"
 
 namespace {
 
@@ -41,19 +43,23 @@ void StartEngine() {
   static const GlobalParamsIniter params(Quiet);
 }
 
-bool RenderEnginePage(EngineDocument* document, Page* page, cairo_t* cr, bool printing) {
-  CairoOutputDev* device = document->device;
+int32_t RenderEnginePage(EngineDocument* document, Page* page, cairo_t* cr, bool printing,
+                         double outputPixels, double pixelsPerPoint) {
+  GuardedOutputDev* device = document->device;
+  DrawBudget budget(outputPixels, pixelsPerPoint, printing);
   device->setCairo(cr);
   device->setPrinting(printing);
+  device->Watch(&budget);
   cairo_save(cr);
-  bool drawn = true;
+  int32_t error = 0;
   try {
-    page->displaySlice(device, 72.0, 72.0, 0, false, true, -1, -1, -1, -1, printing, nullptr,
-                       nullptr, printing ? Printed : nullptr, nullptr);
+    page->displaySlice(device, 72.0, 72.0, 0, false, true, -1, -1, -1, -1, printing,
+                       DrawBudget::AbortCheck, &budget, printing ? Printed : nullptr, nullptr);
   } catch (const std::bad_alloc&) {
-    drawn = false;
+    error = PdfErrNoMemory;
   }
   cairo_restore(cr);
+  device->Watch(nullptr);
   device->setCairo(nullptr);
-  return drawn;
+  return error ? error : budget.Error();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <stdint.h>
 
 class Page;
 struct EngineDocument;
@@ -14,5 +15,11 @@ void StartEngine();
 // Draws page of document on cr, its matrix mapping the page as shown (72
 // dots per inch, y down) to the target, through the document's cairo output
 // device: for the screen, or for printing (with the annotations that are
-// printed). False when memory ran out.
-bool RenderEnginePage(EngineDocument* document, Page* page, cairo_t* cr, bool printing);
+// printed). The drawing's work is bounded by a DrawBudget for outputPixels,
+// pixelsPerPoint of them in each direction; a print's painting is vector
+// output.
+// Answers 0, or the error that ended the drawing: PdfErrNoMemory when memory
+// ran out or an image was larger than the limits, PdfErrTooComplex when the
+// budget was spent.
+int32_t RenderEnginePage(EngineDocument* document, Page* page, cairo_t* cr, bool printing,
+                         double outputPixels, double pixelsPerPoint);

@@ -1,6 +1,5 @@
 #include "engine_document.h"
 
-#include <CairoOutputDev.h>
 #include <goo/GooString.h>
 #include <PDFDoc.h>
 
@@ -8,6 +7,7 @@
 #include <new>
 
 #include "engine.h"
+#include "guarded_device.h"
 #include "memory_stream.h"
 #include "placedpdf/errors.h"
 #include "placedpdf/types.h"
@@ -31,7 +31,7 @@ EngineOpen Finish(FileBytes* bytes, PDFDoc* opened) {
     const bool encrypted = pdf->getErrorCode() == errEncrypted;
     return {encrypted ? PdfErrPassword : PdfErrDamaged, nullptr, SecurityRevision(pdf.get())};
   }
-  auto device = std::make_unique<CairoOutputDev>();
+  auto device = std::make_unique<GuardedOutputDev>();
   device->startDoc(pdf.get());
   const int revision = SecurityRevision(pdf.get());
   auto* document = new EngineDocument{bytes, pdf.get(), device.get(), 1};

@@ -9,14 +9,14 @@
 
 #include "file_bytes.h"
 
-class CairoOutputDev;
+class GuardedOutputDev;
 class GooString;
 class PDFDoc;
 
 struct EngineDocument {
   FileBytes* bytes;  // a reference of its own: the parser reads them
   PDFDoc* pdf;
-  CairoOutputDev* device;
+  GuardedOutputDev* device;
   int32_t references;
 };
 

@@ -14,6 +14,13 @@
 
 namespace {
 
+// What PostScript cannot show (translucency) becomes an image at this
+// resolution: enough for print proofs, and a quarter of the bytes of 300.
+constexpr double kFallbackDpi = 150;
+// A print may do what a drawing of the page at this resolution may: the
+// finest preview a client draws before it prints.
+constexpr double kBudgetDpi = 300;
+
 int32_t CheckRange(const PdfPageRange& range, int pageCount) {
   if (range.pageSet != PdfAllPages) return PdfErrBadParameter;
   if (range.firstPage < 0 || range.firstPage > range.lastPage || range.lastPage >= pageCount) {
@@ -104,7 +111,12 @@ bool Cancelled(PrintJob* job, int32_t* error) {
 int32_t RenderPage(const PrintJob& job, const PrintPage& page, cairo_surface_t* surface,
                    cairo_t* cr) {
   cairo_ps_surface_set_size(surface, ShownWidth(page.shape), ShownHeight(page.shape));
-  if (!RenderEnginePage(job.document->engine, page.page, cr, true)) return PdfErrNoMemory;
+  const double scale = kBudgetDpi / 72;
+  const double pixels = ShownWidth(page.shape) * scale * ShownHeight(page.shape) * scale;
+  if (const int32_t error =
+          RenderEnginePage(job.document->engine, page.page, cr, true, pixels, scale)) {
+    return error;
+  }
   cairo_show_page(cr);
   return 0;
 }
@@ -151,15 +163,11 @@ int32_t PrepareFonts(PrintJob* job) {
   }
 }
 
-constexpr double kFallbackDpi = 150;
-
 int32_t RenderPages(PrintJob* job) {
   const PageShape& first = job->pages.front().shape;
   cairo_surface_t* surface = cairo_ps_surface_create_for_stream(
       PassOnPostScript, job, ShownWidth(first), ShownHeight(first));
   if (job->pages.size() == 1) cairo_ps_surface_set_eps(surface, 1);
-  // What PostScript cannot show (translucency) becomes an image at this
-  // resolution: enough for print proofs, and a quarter of the bytes of 300.
   cairo_surface_set_fallback_resolution(surface, kFallbackDpi, kFallbackDpi);
   int32_t error = RenderAll(job, surface);
   cairo_surface_finish(surface);

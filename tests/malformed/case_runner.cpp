@@ -8,9 +8,11 @@
 #include <fstream>
 #include <memory>
 
+#include "cpu_time.h"
 #include "extra_data_view.h"
 #include "host/host.h"
 #include "placedpdf/testing.h"
+#include "sanitized_build.h"
 #include "win32_automation.h"
 
 namespace {
@@ -71,7 +73,11 @@ class CaseRun {
     size_t outputs = host_.TempFiles().Outputs().size();
     int messages = Win32MessageBoxCount();
 
+    const double start = ProcessSeconds();
     int result = host_.Call(filter_, step.command, record_.get());
+    if (step.seconds) {
+      EXPECT_LT(ProcessSeconds() - start, step.seconds * kSlowdown) << "seconds";
+    }
 
     EXPECT_EQ(result, want.result);
     EXPECT_EQ(StatusText(record_->status), StatusText(want.status));

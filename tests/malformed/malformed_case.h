@@ -55,6 +55,7 @@ struct Step {
   uint32_t flags;
   Outcome want;
   RECT frame = {};  // the host's frameRect
+  double seconds = 0;  // when not 0: the processor time the command may take
 };
 
 // Makes a case's input; PDF makers may keep files of their own in scratch.

@@ -165,6 +165,94 @@ Bytes PdfHeaderThenNoise() {
   return file;
 }
 
+// A page whose drawing the library refuses, at 72 dots per inch and in a
+// preview of the page's size at 300; nothing is announced, no output made.
+// Each command ends well within the time a small file may take.
+constexpr double kPageSeconds = 10;
+constexpr RECT kFrameAt300Dpi = {0, 0, 2550, 3300};
+
+std::vector<Step> PageRefused(int32_t status) {
+  return {{CmdGetInfo, 0, Answers(kPageWidth, kPageHeight)},
+          {CmdImport, 0, Fails(status), {}, kPageSeconds},
+          {CmdImport, FlagPreview, Fails(status), kFrameAt300Dpi, kPageSeconds}};
+}
+
+InputMaker HandMade(const std::string& resources, const std::string& content,
+                    const std::vector<std::string>& objects = {}) {
+  return [=](const TempFolder&) { return HandPdf(resources, content, objects); };
+}
+
+const char* kDrawImage = "q 612 0 0 792 0 0 cm /Im Do Q";
+
+// Resources that name object number as the image /Im.
+std::string ImageResources(int number) {
+  return "<< /XObject << /Im " + std::to_string(number) + " 0 R >> >>";
+}
+
+InputMaker PdfImage(int64_t width, int64_t height) {
+  return HandMade(ImageResources(5), kDrawImage, {ImageObject(width, height)});
+}
+
+InputMaker PdfInlineImage(int64_t width, int64_t height) {
+  std::string image = "BI /W " + std::to_string(width) + " /H " + std::to_string(height) +
+                      " /CS /RGB /BPC 8 ID " + std::string(64, '\0') + " EI";
+  return HandMade("<< >>", "q 612 0 0 792 0 0 cm " + image + " Q");
+}
+
+// Drawn by a form, by the cell of a tiling pattern, as an image's soft mask,
+// and in the group of a soft mask.
+InputMaker PdfImageInForm(int64_t width, int64_t height) {
+  return HandMade("<< /XObject << /Fm 5 0 R >> >>", "/Fm Do",
+             {StreamObject("/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources " +
+                               ImageResources(6),
+                           kDrawImage),
+              ImageObject(width, height)});
+}
+
+InputMaker PdfImageInPattern(int64_t width, int64_t height) {
+  return HandMade("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 612 792 re f",
+             {StreamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 612 792] "
+                           "/XStep 612 /YStep 792 /Resources << /XObject << /Im 6 0 R >> >>",
+                           kDrawImage),
+              ImageObject(width, height)});
+}
+
+InputMaker PdfImageSoftMask(int64_t width, int64_t height) {
+  return HandMade(ImageResources(5), kDrawImage,
+             {ImageObject(2, 2, "/SMask 6 0 R"),
+              StreamObject("/Type /XObject /Subtype /Image /Width " + std::to_string(width) +
+                               " /Height " + std::to_string(height) +
+                               " /ColorSpace /DeviceGray /BitsPerComponent 8",
+                           std::string(64, '\0'))});
+}
+
+InputMaker PdfSoftMaskGroupImage(int64_t width, int64_t height) {
+  return HandMade("<< /ExtGState << /G 5 0 R >> >>", "/G gs 0 0 1 rg 0 0 612 792 re f",
+             {"<< /Type /ExtGState /SMask << /S /Luminosity /G 6 0 R >> >>",
+              StreamObject("/Type /XObject /Subtype /Form /BBox [0 0 612 792] "
+                           "/Group << /S /Transparency /CS /DeviceGray >> "
+                           "/Resources << /XObject << /Im 7 0 R >> >>",
+                           kDrawImage),
+              ImageObject(width, height)});
+}
+
+// A pattern whose cells repeat every thousandth of a point over the page:
+// 4.8 * 10^11 cells, drawn one by one since they overlap.
+InputMaker PdfTinyTilingCells() {
+  return HandMade("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 612 792 re f",
+             {StreamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 1 1] "
+                           "/XStep 0.001 /YStep 0.001 /Resources << >>",
+                           "0 0 1 rg 0 0 1 1 re f")});
+}
+
+InputMaker PdfNestedStates(int count) {
+  return [count](const TempFolder&) {
+    std::string content;
+    for (int i = 0; i < count; ++i) content += "q ";
+    return HandPdf("<< >>", content);
+  };
+}
+
 const char* kNoPermission = "You do not have permission to place this document";
 
 const MalformedCase kCases[] = {
@@ -327,6 +415,42 @@ const MalformedCase kCases[] = {
     // The engine rebuilds the table and places the page.
     {"pdf_catalog_offset_beyond_2_31", Pdf, PdfCatalogOffsetDigit(0, '8'), PdfPlaces()},
     {"pdf_catalog_offset_beyond_the_end", Pdf, PdfCatalogOffsetDigit(3, '9'), PdfPlaces()},
+
+    // Images whose declared size the library's limits refuse, however they
+    // are drawn, with 64 bytes of data. They used to end the process while
+    // the page was printed, or to decode for seconds to minutes.
+    {"pdf_image_2147483647_by_2", Pdf, PdfImage(2147483647, 2), PageRefused(StatusNoMemory)},
+    {"pdf_image_2147483647_square", Pdf, PdfImage(2147483647, 2147483647),
+     PageRefused(StatusNoMemory)},
+    {"pdf_image_65536_by_2147483647", Pdf, PdfImage(65536, 2147483647),
+     PageRefused(StatusNoMemory)},
+    {"pdf_image_30000_square", Pdf, PdfImage(30000, 30000), PageRefused(StatusNoMemory)},
+    {"pdf_image_32768_square", Pdf, PdfImage(32768, 32768), PageRefused(StatusNoMemory)},
+    {"pdf_image_46341_square", Pdf, PdfImage(46341, 46341), PageRefused(StatusNoMemory)},
+    {"pdf_image_70000_square", Pdf, PdfImage(70000, 70000), PageRefused(StatusNoMemory)},
+    {"pdf_image_200000_square", Pdf, PdfImage(200000, 200000), PageRefused(StatusNoMemory)},
+    {"pdf_inline_image_2147483647_by_2", Pdf, PdfInlineImage(2147483647, 2),
+     PageRefused(StatusNoMemory)},
+    {"pdf_image_in_a_form", Pdf, PdfImageInForm(2147483647, 2), PageRefused(StatusNoMemory)},
+    {"pdf_image_in_a_pattern_cell", Pdf, PdfImageInPattern(2147483647, 2),
+     PageRefused(StatusNoMemory)},
+    {"pdf_image_soft_mask_2147483647_by_2", Pdf, PdfImageSoftMask(2147483647, 2),
+     PageRefused(StatusNoMemory)},
+    {"pdf_image_in_a_soft_mask_group", Pdf, PdfSoftMaskGroupImage(2147483647, 2),
+     PageRefused(StatusNoMemory)},
+    // At the limit of a side, the image is drawn; its data ends early.
+    {"pdf_image_32767_by_4",
+     Pdf,
+     PdfImage(32767, 4),
+     {{CmdGetInfo, 0, Answers(kPageWidth, kPageHeight)},
+      {CmdImport, 0, PlacesPage(kPageHeight), {}, kPageSeconds}}},
+
+    // Small files whose drawing used to run for minutes: the budget of a
+    // page's drawing ends them.
+    {"pdf_tiling_cells_a_thousandth_of_a_point", Pdf, PdfTinyTilingCells(),
+     PageRefused(StatusUnsupported)},
+    {"pdf_graphics_states_nested_a_million_deep", Pdf, PdfNestedStates(1000000),
+     PageRefused(StatusUnsupported)},
 
     // Protection. Without a dialog the remembered password is empty: the
     // info command passes over the refused authorisation and answers no

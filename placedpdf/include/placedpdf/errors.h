@@ -32,4 +32,5 @@ enum PdfError : int32_t {
   PdfErrGeometry = PdfErrorCode(PdfSystemGraphics, 1),
   PdfErrDrawing = PdfErrorCode(PdfSystemGraphics, 2),
   PdfErrSurface = PdfErrorCode(PdfSystemGraphics, 3),
+  PdfErrTooComplex = PdfErrorCode(PdfSystemGraphics, 4),
 };
