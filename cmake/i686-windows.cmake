@@ -11,11 +11,14 @@ set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
-# Libraries and headers come from MinGW-w64's tree and the prefixes the
-# bootstrap cross-builds; programs and CMake packages from the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
+# Libraries and headers come from the libraries scripts/windows-libs
+# cross-builds and from MinGW-w64's tree; programs and CMake packages from
+# the build machine.
+set(WINDOWS_LIBS_PREFIX "$ENV{HOME}/.cache/place-windows-libs/windows" CACHE PATH
+    "Where scripts/windows-libs installed the cross-built libraries")
+set(CMAKE_FIND_ROOT_PATH ${WINDOWS_LIBS_PREFIX} /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
-set(ENV{PKG_CONFIG_LIBDIR} "/usr/i686-w64-mingw32/lib/pkgconfig")
+set(ENV{PKG_CONFIG_LIBDIR} "${WINDOWS_LIBS_PREFIX}/lib/pkgconfig:/usr/i686-w64-mingw32/lib/pkgconfig")
