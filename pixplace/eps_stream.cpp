@@ -139,6 +139,7 @@ bool CPEPSStream::ReadReversedHexTriples(uint8_t* out, uint32_t count) {
 }
 
 bool CPEPSStream::SkipHexBytes(uint64_t count) {
+  if (count == 0) return true;
   HexCursor cursor;
   if (!HexCursorAt(&cursor)) return count == 0;
   bool skipped = ActiveHexKernels().countDigits(&cursor, 2 * count) == 2 * count;

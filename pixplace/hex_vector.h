@@ -81,6 +81,19 @@ struct PlainPacking {
   static constexpr uint32_t kDigits = Isa::kPlainDigits;
   static void Pack(const uint8_t* digits, uint8_t* out) { Isa::PackPlain(digits, out); }
   static uint32_t Place(uint32_t b) { return b; }
+  // Packs groups of 16 digits of the fewer than kDigits left; returns how
+  // many digits it packed. Writes only the bytes they make.
+  static uint32_t PackRest(const uint8_t* digits, uint32_t staged, uint8_t* out) {
+    uint32_t k = 0;
+    for (; staged - k >= 32; k += 32)
+      Store16(out + k / 2,
+              _mm_packus_epi16(PairDigits16(digits + k), PairDigits16(digits + k + 16)));
+    if (staged - k >= 16) {
+      Store8(out + k / 2, _mm_packus_epi16(PairDigits16(digits + k), _mm_setzero_si128()));
+      k += 16;
+    }
+    return k;
+  }
   static bool Finish(HexCursor* cursor, uint8_t* out, uint32_t first, uint32_t count) {
     return DecodeHexScalar(cursor, out + first, count - first);
   }
@@ -106,6 +119,7 @@ struct ReversedPacking {
                                   _mm_shuffle_epi8(back, secondFromBack)));
   }
   static uint32_t Place(uint32_t b) { return ReversedIndex(b); }
+  static uint32_t PackRest(const uint8_t*, uint32_t, uint8_t*) { return 0; }
   static bool Finish(HexCursor* cursor, uint8_t* out, uint32_t first, uint32_t count) {
     return DecodeHexReversedScalar(cursor, out, first, count);
   }
@@ -346,17 +360,24 @@ class Decoder {
     stage.PackWhenFull();
   }
 
-  // Gathers whole blocks, and a last part of one, up to limit while a
-  // block's worth of digits is wanted; false when it had to stop before.
+  // Gathers whole blocks, and a last part of one, up to limit: a block while
+  // more digits are wanted than it holds, or the front of one that holds the
+  // digits still wanted and nothing else; false when it had to stop before.
   bool GatherUpTo(const uint8_t* limit) {
     while (p < limit) {
-      if (wanted < kBlock || end - p < static_cast<ptrdiff_t>(kBlock)) return false;
-      const uint32_t n =
+      if (wanted == 0 || end - p < static_cast<ptrdiff_t>(kBlock)) return false;
+      uint32_t n =
           limit - p < static_cast<ptrdiff_t>(kBlock) ? static_cast<uint32_t>(limit - p) : kBlock;
       uint32_t mask;
       const Vec values = Isa::Values(Isa::Load(p), &mask);
-      const uint32_t gathered =
-          Isa::Gather(values, mask & LowBits<Isa>(n), stage.digits + stage.staged);
+      mask &= LowBits<Isa>(n);
+      if (Isa::Count(mask) >= wanted) {
+        const uint32_t front = LowBits<Isa>(static_cast<uint32_t>(wanted));
+        if ((mask & front) != front) return false;
+        mask = front;
+        n = static_cast<uint32_t>(wanted);
+      }
+      const uint32_t gathered = Isa::Gather(values, mask, stage.digits + stage.staged);
       p += n;
       stage.staged += gathered;
       wanted -= gathered;
@@ -370,7 +391,8 @@ class Decoder {
     const uint8_t* digits = stage.digits;
     uint8_t* out = stage.out;
     uint32_t written = stage.written;
-    uint32_t k = 0;
+    uint32_t k = Packing::PackRest(digits, stage.staged, out + written);
+    written += k / 2;
     for (; k + 1 < stage.staged; k += 2)
       out[Packing::Place(written++)] = static_cast<uint8_t>(digits[k] << 4 | digits[k + 1]);
     if (k < stage.staged && !CompleteHexByte(cursor, digits[k], out + Packing::Place(written++)))
