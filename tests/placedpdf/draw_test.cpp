@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "library_test.h"
 #include "pdf_fixtures.h"
 #include "raster.h"
@@ -135,6 +139,44 @@ TEST_F(DrawTest, RenderedPageEqualsPopplersOwnRender) {
     ASSERT_EQ(DrawThroughLibrary(page_, Scaled(matrix_, row.factor), &drawn), 0);
     const Raster direct = DrawWithPoppler(row.file, 0, scale, width, height);
     EXPECT_EQ(CountDifferent(drawn, direct, 0), 0) << row.file << " at " << scale;
+    EXPECT_EQ(InFrame([&] { PDPageRelease(page_); }), 0);
+    page_ = nullptr;
+    CloseFile(opened_);
+  }
+}
+
+// Damaged compressed image data is drawn as poppler's own decoder reads it:
+// everything before the damage, and what that decoder makes of the rest.
+TEST_F(DrawTest, DamagedFlateImagesDrawAsPopplersDecoderReadsThem) {
+  CairoPage page;
+  page.photoSide = 400;
+  const std::string intact = folder_.Path("photo.pdf");
+  WriteCairoPdf(intact, {page});
+  std::ifstream in(intact, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  const size_t image = bytes.find("/Subtype /Image");
+  ASSERT_NE(image, std::string::npos);
+  const size_t start = bytes.find("stream\n", image) + 7;
+  const size_t length = bytes.find("endstream", start) - start;
+  struct Row {
+    const char* name;
+    size_t at, count;
+    char byte;
+  } rows[] = {{"intact", 0, 0, 0},
+              {"one byte changed", length / 3, 1, '\x5a'},
+              {"zeros over the middle", length / 2, 64, 0},
+              {"the second half noise", length / 2, length / 2 - 8, '\xa7'}};
+  for (const Row& row : rows) {
+    std::string damaged = bytes;
+    for (size_t i = 0; i < row.count; ++i) {
+      damaged[start + row.at + i] = static_cast<char>(row.byte + i * 37);
+    }
+    const std::string file = folder_.Path(std::string(row.name) + ".pdf");
+    std::ofstream(file, std::ios::binary) << damaged;
+    Acquire(file);
+    Raster drawn(612, 792, kWhite);
+    ASSERT_EQ(DrawThroughLibrary(page_, matrix_, &drawn), 0) << row.name;
+    EXPECT_EQ(CountDifferent(drawn, DrawWithPoppler(file, 0, 1, 612, 792), 0), 0) << row.name;
     EXPECT_EQ(InFrame([&] { PDPageRelease(page_); }), 0);
     page_ = nullptr;
     CloseFile(opened_);

@@ -74,6 +74,35 @@ void WriteHandPdf(const std::string& path, const std::vector<HandPage>& pages) {
   std::ofstream(path, std::ios::binary) << file;
 }
 
+namespace {
+
+// Smooth colours with a little grain, every pixel different from the next.
+void DrawPhoto(cairo_t* cr, int side) {
+  cairo_surface_t* photo = cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side);
+  unsigned char* data = cairo_image_surface_get_data(photo);
+  const int stride = cairo_image_surface_get_stride(photo);
+  uint32_t grain = 12345;
+  for (int y = 0; y < side; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < side; ++x) {
+      grain = grain * 1103515245u + 12345u;
+      const uint32_t noise = grain >> 28;
+      row[x] = ((x * 255 / side + noise) & 255) << 16 | ((y * 255 / side + noise) & 255) << 8 |
+               (((x + y) * 127 / side) & 255);
+    }
+  }
+  cairo_surface_mark_dirty(photo);
+  cairo_save(cr);
+  cairo_translate(cr, 72, 72);
+  cairo_scale(cr, 300.0 / side, 300.0 / side);
+  cairo_set_source_surface(cr, photo, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(photo);
+}
+
+}  // namespace
+
 void WriteCairoPdf(const std::string& path, const std::vector<CairoPage>& pages) {
   cairo_surface_t* surface =
       cairo_pdf_surface_create(path.c_str(), pages.front().width, pages.front().height);
@@ -85,6 +114,7 @@ void WriteCairoPdf(const std::string& path, const std::vector<CairoPage>& pages)
       cairo_rectangle(cr, page.squareX, page.squareY, page.squareSide, page.squareSide);
       cairo_fill(cr);
     }
+    if (page.photoSide > 0) DrawPhoto(cr, page.photoSide);
     for (const TextRun& run : page.texts) {
       cairo_select_font_face(cr, run.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
                              CAIRO_FONT_WEIGHT_NORMAL);
