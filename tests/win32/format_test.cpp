@@ -32,21 +32,29 @@ TEST(Wsprintf, Conversions) {
       {Format("[%5d][%-5d][%05d][%05d]", 42, 42, 42, -42), "[   42][42   ][00042][-0042]"},
       {Format("[%6s][%-6s][%3c]", "ab", "ab", 'z'), "[    ab][ab    ][  z]"},
       {Format("[%08X]", 0x1234u), "[00001234]"},
+      {Format("[%.3s][%.5d][%8.3d][%.3d]", "abcdef", 42, 7, -4), "[abc][00042][     007][-004]"},
+      // The width leaves out the prefix.
+      {Format("[%#x][%#X][%#06x][%-#6x]", 255u, 255u, 10u, 10u),
+       "[0xff][0XFF][0x00000a][0xa     ]"},
       {Format("100%% %q"), "100% q"},
       {Format("trailing %"), "trailing "},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
 
+// 1023 characters and a zero at most; output that reaches 1023 characters
+// answers 1024, whether or not something was cut.
 TEST(Wsprintf, OutputStopsAtThePlatformLimit) {
   std::string longText(3000, 'x');
   char buffer[WSPRINTF_LIMIT + 16];
   memset(buffer, 'G', sizeof buffer);
-  EXPECT_EQ(wsprintfA(buffer, "%s%s", longText.c_str(), "tail"), WSPRINTF_LIMIT - 1);
-  EXPECT_EQ(buffer[WSPRINTF_LIMIT - 1], '\0');
+  EXPECT_EQ(wsprintfA(buffer, "%s%s", longText.c_str(), "tail"), WSPRINTF_LIMIT);
+  EXPECT_EQ(strlen(buffer), (size_t)WSPRINTF_LIMIT - 1);
   EXPECT_EQ(buffer[WSPRINTF_LIMIT], 'G');
-  EXPECT_EQ(wsprintfA(buffer, "%2000d|", 5), WSPRINTF_LIMIT - 1);
+  EXPECT_EQ(wsprintfA(buffer, "%2000d|", 5), WSPRINTF_LIMIT);
   EXPECT_EQ(buffer[WSPRINTF_LIMIT], 'G');
+  EXPECT_EQ(wsprintfA(buffer, "%s", std::string(WSPRINTF_LIMIT - 2, 'y').c_str()),
+            WSPRINTF_LIMIT - 2);
 }
 
 TEST(Strings, LengthAndDelete) {

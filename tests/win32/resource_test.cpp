@@ -144,7 +144,7 @@ TEST_F(TestModule, StringsComeFromTheirBlocks) {
       {2, 64, 0, ""},
       {17, 64, 0, ""},
       {5000, 64, 0, ""},
-      {0x10001, 64, 0, ""},
+      {0x10001, 64, 3, "One"},  // only the low 16 bits of the id count
   };
   for (const Case& c : cases) {
     char buffer[64];
@@ -156,7 +156,7 @@ TEST_F(TestModule, StringsComeFromTheirBlocks) {
     }
   }
   char untouched = 'G';
-  EXPECT_EQ(LoadStringA(module_, 1, &untouched, 0), 0);
+  EXPECT_EQ(LoadStringA(module_, 1, &untouched, 0), -1);
   EXPECT_EQ(untouched, 'G');
 }
 

@@ -18,21 +18,24 @@ WIN32_API BOOL WINAPI SetRectEmpty(LPRECT rect);
 WIN32_API BOOL WINAPI IntersectRect(LPRECT dst, LPCRECT a, LPCRECT b);
 
 // a * b / c with a 64-bit intermediate, rounded to nearest with halves away
-// from zero; -1 when c is 0 or the result does not fit 32 bits.
+// from zero; -1 when c is 0 or the result lies outside -INT32_MAX..INT32_MAX
+// (INT32_MIN too counts as overflow).
 WIN32_API int WINAPI MulDiv(int a, int b, int c);
 
 // Files and strings.
 WIN32_API BOOL WINAPI DeleteFileA(LPCSTR path);
 WIN32_API int WINAPI lstrlenA(LPCSTR text);
-// Formatting with %d %i %u %x %X %c %s %%, the flags '-' and '0', a width and
-// the prefix 'l'. At most WSPRINTF_LIMIT - 1 characters are stored, then a
-// zero; the result is the number of characters stored.
+// Formatting with %d %i %u %x %X %c %s %%, the flags '-', '0' and '#', a
+// width, a precision and the prefix 'l'. At most WSPRINTF_LIMIT - 1
+// characters are stored, then a zero; the result is the number of
+// characters stored, or WSPRINTF_LIMIT once they reach WSPRINTF_LIMIT - 1
+// (the text may have been cut).
 #define WSPRINTF_LIMIT 1024
 WIN32_API int __attribute__((cdecl)) wsprintfA(LPSTR out, LPCSTR format, ...);
 WIN32_API int WINAPI wvsprintfA(LPSTR out, LPCSTR format, va_list args);
 
-// Path split and join of the run-time library. A drive is a letter and a
-// colon; '/' and '\\' both end a directory; the extension is the file name's
+// Path split and join of the run-time library. A drive is any character and
+// a colon at the start; '/' and '\\' both end a directory; the extension is the file name's
 // last dot and what follows it.
 #define _MAX_PATH 260
 #define _MAX_DRIVE 3
@@ -89,8 +92,9 @@ WIN32_API HRSRC WINAPI FindResourceExA(HMODULE module, LPCSTR type, LPCSTR name,
 WIN32_API HGLOBAL WINAPI LoadResource(HMODULE module, HRSRC resource);
 WIN32_API LPVOID WINAPI LockResource(HGLOBAL data);
 WIN32_API DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource);
-// Copies string id, cut to size - 1 characters and terminated, and returns
-// the number of characters copied; 0 when there is no such string.
+// Copies string id (its low 16 bits), cut to size - 1 characters and
+// terminated, and returns the number of characters copied; 0 when there is
+// no such string, -1 for a size of 0 (the buffer is not touched).
 // Characters beyond 8 bits become '?'.
 WIN32_API int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size);
 

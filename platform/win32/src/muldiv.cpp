@@ -1,5 +1,6 @@
 // MulDiv: a * b / c through a 64-bit product, rounded to nearest with halves
-// away from zero. A zero divisor or a result outside 32 bits gives -1.
+// away from zero. A zero divisor or a result outside -INT32_MAX..INT32_MAX
+// gives -1: the platform keeps results symmetric, so INT32_MIN is overflow.
 #include <stdint.h>
 
 #include "windows.h"
@@ -12,6 +13,6 @@ int WINAPI MulDiv(int a, int b, int c) {
   int64_t absRemainder = remainder < 0 ? -remainder : remainder;
   int64_t absDivisor = c < 0 ? -(int64_t)c : c;
   if (2 * absRemainder >= absDivisor) quotient += ((product < 0) == (c < 0)) ? 1 : -1;
-  if (quotient > INT32_MAX || quotient < INT32_MIN) return -1;
+  if (quotient > INT32_MAX || quotient < -INT32_MAX) return -1;
   return (int)quotient;
 }

@@ -1,6 +1,5 @@
 // Path split and join of the run-time library. Both separators, '/' and
-// '\\', end a directory; a drive is a letter and a colon at the start.
-#include <ctype.h>
+// '\\', end a directory; a drive is any character and a colon at the start.
 #include <errno.h>
 #include <string.h>
 
@@ -24,7 +23,7 @@ bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 PathParts SplitParts(const char* path) {
   PathParts parts = {};
   parts.drive = path;
-  if (isalpha((unsigned char)path[0]) && path[1] == ':') parts.driveLength = 2;
+  if (path[0] && path[1] == ':') parts.driveLength = 2;
   parts.dir = path + parts.driveLength;
   const char* name = parts.dir;
   for (const char* p = parts.dir; *p; ++p)

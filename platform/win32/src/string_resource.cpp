@@ -37,9 +37,10 @@ bool FindInBlock(const BYTE* block, DWORD size, UINT index, const BYTE** text, W
 }  // namespace
 
 int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
-  if (!buffer || size <= 0) return 0;
+  if (size == 0) return -1;
+  if (!buffer || size < 0) return 0;
   buffer[0] = '\0';
-  if (id > 0xFFFF) return 0;
+  id = LOWORD(id);
   HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(id / kStringsPerBlock + 1), RT_STRING);
   const BYTE* block = (const BYTE*)LockResource(LoadResource(module, resource));
   if (!block) return 0;
