@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                     StatusReadError, "You do not have permission to place this document"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The list holds at most 32767 items: the page it refuses is let go, and the
-// strip shows the pages it took.
-TEST_F(OptionsDialog, PagesBeyondWhatTheListHoldsAreLetGo) {
+// A list box of the platform holds more than 32767 items: every page of a
+// longer document is in the strip.
+TEST_F(OptionsDialog, EveryPageOfADocumentBeyond32767PagesIsListed) {
   std::vector<HandPage> hand(32768);
   std::string pdf = scratch_.Path("many.pdf");
   WriteHandPdf(pdf, hand);
@@ -82,7 +82,7 @@ TEST_F(OptionsDialog, PagesBeyondWhatTheListHoldsAreLetGo) {
   });
   Press(kImportDialog, IDCANCEL);
   EXPECT_EQ(RunOptions(pdf), 0);
-  EXPECT_EQ(count, 32767);
+  EXPECT_EQ(count, 32768);
   EXPECT_EQ(line, "Selected Page: 1 of 32768");
 }
 

@@ -63,7 +63,8 @@ struct ControlCase {
 const ControlCase kStripControls[] = {
     {IDOK, "Button", "OK", 0x50010001, 0, {135, 130, 210, 153}},
     {IDCANCEL, "Button", "Cancel", 0x50010000, 0, {218, 130, 293, 153}},
-    {1001, "ListBox", "", 0x50910311, 0x1234, {11, 11, 290, 109}},
+    // The border became a client edge; WS_HSCROLL is off while the bar is hidden.
+    {1001, "ListBox", "", 0x50010311, 0x1234, {11, 11, 290, 109}},
     {1002, "ComboBox", "", 0x50010003, 0x5678, {11, 130, 98, 151}},
     {1003, "Static", "Status", 0x50020001, 0, {11, 111, 290, 124}},
 };
@@ -85,7 +86,9 @@ TEST_F(UiTest, ExtendedTemplateGivesControlsTheirPlacesStylesAndHelpIds) {
     EXPECT_EQ(frame.top, (768 - 188) / 2);
     EXPECT_EQ(frame.right - frame.left, 306);
     EXPECT_EQ(frame.bottom - frame.top, 188);
-    EXPECT_EQ(GetWindowLongA(dialog, GWL_STYLE) & ~WS_VISIBLE, (LONG)0x80C828C0 & ~WS_VISIBLE);
+    // The platform adds the three-dimensional look and WS_CLIPSIBLINGS.
+    EXPECT_EQ(GetWindowLongA(dialog, GWL_STYLE) & ~WS_VISIBLE,
+              (LONG)(0x80C828C0 | WS_CLIPSIBLINGS | DS_3DLOOK) & ~WS_VISIBLE);
     for (const ControlCase& c : kStripControls) {
       SCOPED_TRACE(c.id);
       HWND control = GetDlgItem(dialog, c.id);
@@ -110,13 +113,16 @@ TEST_F(UiTest, ExtendedTemplateGivesControlsTheirPlacesStylesAndHelpIds) {
   EXPECT_EQ(Win32PendingScriptSteps(), 0);
 }
 
-TEST_F(UiTest, ClientAreaOfABorderedListLeavesOutTheBorder) {
+// In a dialog a border becomes a client edge of two pixels.
+TEST_F(UiTest, ClientAreaOfABorderedListLeavesOutTheEdge) {
   DialogLog log;
   script.On(100, [&](HWND dialog) {
+    HWND list = GetDlgItem(dialog, 1001);
+    EXPECT_EQ(GetWindowLongA(list, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, WS_EX_CLIENTEDGE);
     RECT client;
-    GetClientRect(GetDlgItem(dialog, 1001), &client);
-    EXPECT_EQ(client.right, 277);
-    EXPECT_EQ(client.bottom, 96);  // no scroll bar while the list is empty
+    GetClientRect(list, &client);
+    EXPECT_EQ(client.right, 275);
+    EXPECT_EQ(client.bottom, 94);  // no scroll bar while the list is empty
     Win32Click(GetDlgItem(dialog, IDCANCEL));
   });
   RunDialog(host, 100, &log);

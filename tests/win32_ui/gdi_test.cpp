@@ -158,7 +158,8 @@ TEST_F(MemorySurface, DstInvertTwiceRestoresAndClipsToTheSurface) {
             "........\n"
             "........\n");
   EXPECT_EQ(GetPixel(dc, 1, 1), RGB(245, 235, 225));
-  EXPECT_TRUE(PatBlt(dc, 101, 3, -100, -2, DSTINVERT));  // the same area, given from its far corner
+  // The same area given from its far corner, which a negative extent includes.
+  EXPECT_TRUE(PatBlt(dc, 100, 2, -100, -2, DSTINVERT));
   EXPECT_EQ(GetPixel(dc, 1, 1), RGB(10, 20, 30));
   EXPECT_EQ(GetPixel(dc, 2, 2), RGB(255, 255, 255));
 }

@@ -170,13 +170,13 @@ TEST_F(StripTest, ShowsTheScrollBarOnceTheColumnsDoNotFit) {
     HWND list = GetDlgItem(dialog, 1001);
     RECT client;
     GetClientRect(list, &client);
-    EXPECT_EQ(client.bottom, 96 - 17);
-    EXPECT_EQ(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0), 79);
+    EXPECT_EQ(client.bottom, 94 - 17);
+    EXPECT_EQ(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0), 77);
     RECT item;
     ASSERT_NE(SendMessageA(list, LB_GETITEMRECT, 3, (LPARAM)&item), LB_ERR);
     EXPECT_EQ(item.left, 150);
     EXPECT_EQ(item.right, 200);
-    EXPECT_EQ(item.bottom, 79);
+    EXPECT_EQ(item.bottom, 77);
     EXPECT_EQ(SendMessageA(list, LB_GETITEMRECT, 8, (LPARAM)&item), LB_ERR);
     EXPECT_EQ(SendMessageA(list, LB_SETITEMHEIGHT, 0, MAKELPARAM(256, 0)), LB_ERR);
   });
@@ -190,7 +190,7 @@ TEST_F(StripTest, PaintsEachVisibleItemOnceWithSeparatorAndSelection) {
   script.On(100, [&](HWND dialog) {
     HWND list = GetDlgItem(dialog, 1001);
     columns = Columns(list, &selected);
-    for (int y = 0; y < 79; y++) EXPECT_EQ(PixelAt(list, 50, y), Pixel(kSeparator)) << y;
+    for (int y = 0; y < 77; y++) EXPECT_EQ(PixelAt(list, 50, y), Pixel(kSeparator)) << y;
     EXPECT_EQ(PixelAt(list, 0, 0), Inverted(kSeparator));  // the selected cell's separator
   });
   Cancel();
@@ -362,8 +362,8 @@ TEST_F(StripTest, SavedPngHoldsWhatTheListDrew) {
   png_uint_32 width = 0, height = 0;
   std::vector<png_byte> rgb = ReadPng(path, &width, &height);
   unlink(path.c_str());
-  ASSERT_EQ(width, 277u);
-  ASSERT_EQ(height, 79u);
+  ASSERT_EQ(width, 275u);
+  ASSERT_EQ(height, 77u);
   auto at = [&](int x, int y) {
     const png_byte* p = &rgb[((size_t)y * width + (size_t)x) * 3];
     return RGB(p[0], p[1], p[2]);

@@ -39,6 +39,8 @@
 #define WS_EX_TOPMOST 0x00000008L
 #define WS_EX_CONTEXTHELP 0x00000400L
 #define WS_EX_CLIENTEDGE 0x00000200L
+#define WS_EX_WINDOWEDGE 0x00000100L
+#define WS_EX_CONTROLPARENT 0x00010000L
 
 // Dialog styles.
 #define DS_ABSALIGN 0x0001L
@@ -563,7 +565,7 @@ WIN32_API HWND WINAPI GetActiveWindow(void);
 WIN32_API BOOL WINAPI GetCursorPos(LPPOINT point);
 
 // Scroll bars of a window (WS_HSCROLL, WS_VSCROLL): showing or hiding one
-// changes the client area.
+// changes the client area, and sets or clears its style bit.
 WIN32_API BOOL WINAPI ShowScrollBar(HWND window, int bar, BOOL show);
 
 // Messages.

@@ -9,14 +9,16 @@ namespace win32 {
 
 namespace {
 
-// Our limit for the text of an edit, and its default.
+// Our limit for the text of an edit, and the platform's default for what a
+// user may type.
 const size_t kMaxText = 32767;
+const size_t kDefaultLimit = 30000;
 
 struct EditData : ControlData {
   std::string text;
   size_t anchor = 0;  // the selection runs from anchor to caret
   size_t caret = 0;
-  size_t limit = kMaxText;
+  size_t limit = kDefaultLimit;
   char mask = 0;
 
   ~EditData() override { Wipe(); }
@@ -41,7 +43,7 @@ void Changed(HWND edit) {
 
 void SetText(EditData* data, const char* text) {
   data->Wipe();
-  size_t length = text ? strnlen(text, data->limit) : 0;
+  size_t length = text ? strnlen(text, kMaxText) : 0;
   data->text.assign(text ? text : "", length);
   data->anchor = data->caret = length;
 }

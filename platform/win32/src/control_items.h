@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,25 @@
 
 namespace win32 {
 
-// Our bound on the number of items in one list.
-constexpr size_t kMaxListItems = 32767;
+// Our bound on the number of items in one list, to keep a list's memory
+// bounded; the platform has no fixed one.
+constexpr size_t kMaxListItems = 1u << 22;
 
 struct ControlItem {
   std::string text;
   DWORD data = 0;
 };
+
+// Room for one more item; false when there is no memory for it.
+inline bool Reserve(std::vector<ControlItem>& items) {
+  if (items.size() < items.capacity()) return true;
+  try {
+    items.reserve(items.size() + items.size() / 2 + 16);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
 
 // Where a string goes in a sorted list: after the items equal to it, letter
 // case not counting.

@@ -2,12 +2,14 @@
 // data. Owner-drawn items are drawn by the owner through WM_DRAWITEM: every
 // item of a painted area in full (ODA_DRAWENTIRE), and a selection change at
 // once on the list's own pixels (ODA_SELECT for the item left and the item
-// chosen), so that the owner need not draw the item again. Items with
-// nonzero data go with WM_DELETEITEM to the owner.
+// chosen), so that the owner need not draw the item again. Deleted items of
+// an owner-drawn list, and items with nonzero data, go with WM_DELETEITEM to
+// the owner, the last item first when all go.
 //
 // A multi-column list scrolls by columns: its top index is the first item of
-// the leftmost column. Its horizontal scroll bar (WS_HSCROLL) shows only
-// while the columns do not fit, unless LBS_DISABLENOSCROLL keeps it.
+// the leftmost column. Its horizontal scroll bar (WS_HSCROLL at creation)
+// shows only while the columns do not fit, unless LBS_DISABLENOSCROLL keeps
+// it; the style has WS_HSCROLL while the bar shows.
 #include <string.h>
 #include <strings.h>
 
@@ -31,6 +33,7 @@ struct ListBoxData : ControlData {
   int top = 0;
   int itemHeight = kDefaultItemHeight;
   int columnWidth = kDefaultColumnWidth;
+  bool scrollsAcross = false;  // created with WS_HSCROLL
   bool focused = false;
   bool tracking = false;
   bool selectionChangedByMouse = false;
@@ -149,7 +152,7 @@ void EnsureVisible(HWND handle, int index) {
 void UpdateScrollBar(HWND handle) {
   List list;
   if (!Find(handle, &list) || list.data->updatingBar) return;
-  if (list.MultiColumn() && (list.Style() & WS_HSCROLL)) {
+  if (list.MultiColumn() && list.data->scrollsAcross) {
     list.data->updatingBar = true;
     bool shown = list.window->horizontalBar;
     list.window->horizontalBar = false;
@@ -181,13 +184,13 @@ void Changed(HWND handle) {
 }
 
 void NotifyDeleted(const List& list, int index, DWORD data) {
-  if (!data || !IsChildStyle(list.window)) return;
+  if (!(data || list.OwnerDrawn()) || !IsChildStyle(list.window)) return;
   DELETEITEMSTRUCT item = {ODT_LISTBOX, (UINT)list.window->id, (UINT)index, list.handle, data};
   Send(list.window->parent, WM_DELETEITEM, (WPARAM)list.window->id, (LPARAM)&item);
 }
 
 LRESULT Insert(List list, int index, LPARAM value) {
-  if (list.data->items.size() >= kMaxListItems) {
+  if (list.data->items.size() >= kMaxListItems || !Reserve(list.data->items)) {
     NotifyParent(list.handle, (WORD)LBN_ERRSPACE);
     return LB_ERRSPACE;
   }
@@ -224,7 +227,7 @@ void DeleteAll(List list) {
   list.data->selection = -1;
   list.data->caret = 0;
   list.data->top = 0;
-  for (size_t i = 0; i < items.size(); i++) NotifyDeleted(list, (int)i, items[i].data);
+  for (size_t i = items.size(); i-- > 0;) NotifyDeleted(list, (int)i, items[i].data);
   if (Find(list.handle, &list)) Changed(list.handle);
 }
 
@@ -249,14 +252,18 @@ void Paint(HWND handle) {
 
 void Create(HWND handle) {
   Window* window = FindWindowObject(handle);
-  window->control = std::make_unique<ListBoxData>();
+  auto data = std::make_unique<ListBoxData>();
+  data->scrollsAcross = window->style & WS_HSCROLL;
+  window->control = std::move(data);
   window->horizontalBar = (window->style & LBS_DISABLENOSCROLL) && (window->style & WS_HSCROLL);
+  if (!window->horizontalBar) window->style &= ~WS_HSCROLL;
   window->verticalBar = false;
   ResizeSurface(window);
   List list;
   Find(handle, &list);
   if (!(window->style & LBS_OWNERDRAWFIXED) || !IsChildStyle(window)) return;
-  MEASUREITEMSTRUCT measure = {ODT_LISTBOX, (UINT)window->id, 0, (UINT)list.Client().cx,
+  // A fixed height is asked once, for no item in particular.
+  MEASUREITEMSTRUCT measure = {ODT_LISTBOX, (UINT)window->id, (UINT)-1, (UINT)list.Client().cx,
                                (UINT)kDefaultItemHeight, 0};
   Send(window->parent, WM_MEASUREITEM, (WPARAM)window->id, (LPARAM)&measure);
   if (Find(handle, &list) && measure.itemHeight > 0 && measure.itemHeight <= kMaxItemHeight)
@@ -340,16 +347,22 @@ LRESULT GetText(const List& list, int index, char* buffer) {
   return (LRESULT)item.text.size();
 }
 
+// 1 when the item shows, 0 when it lies outside the client area; an item
+// that does not exist gets an empty rectangle.
 LRESULT ItemRectOf(const List& list, int index, RECT* rect) {
-  if (!rect || !(list.Valid(index) || (index == 0 && list.Count() == 0))) return LB_ERR;
+  if (!rect) return LB_ERR;
+  if (!(list.Valid(index) || (index == 0 && list.Count() == 0))) {
+    SetRectEmpty(rect);
+    return LB_ERR;
+  }
   *rect = list.ItemRect(index);
-  return 1;
+  return list.OnScreen(*rect) ? 1 : 0;
 }
 
+// The whole of lParam is the height; 0 counts as 1.
 LRESULT SetItemHeight(List list, LPARAM height) {
-  int value = LOWORD(height);
-  if (value <= 0 || value > kMaxItemHeight) return LB_ERR;
-  list.data->itemHeight = value;
+  if (height < 0 || height > kMaxItemHeight) return LB_ERR;
+  list.data->itemHeight = height ? (int)height : 1;
   Changed(list.handle);
   return LB_OKAY;
 }
@@ -364,8 +377,8 @@ LRESULT SetSelection(List list, int index) {
   return index;
 }
 
+// An index beyond either end scrolls as far as the items go.
 LRESULT SetTopIndex(List list, int index) {
-  if (!list.Valid(index) && !(index == 0 && list.Count() == 0)) return LB_ERR;
   SetTop(list.handle, index);
   return LB_OKAY;
 }

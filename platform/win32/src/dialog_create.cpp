@@ -26,12 +26,18 @@ UINT TemplateIdOf(LPCSTR name) {
   return 0;
 }
 
+// Controls of a dialog have the three-dimensional look: a border becomes a
+// sunken client edge.
 HWND CreateControl(HWND dialog, BaseUnits units, const DialogItem& item, HFONT font,
                    HINSTANCE instance) {
   RECT r = MapUnits(units, item.x, item.y, item.cx, item.cy);
-  HWND control = CreateWindowExA(item.exStyle | WS_EX_NOPARENTNOTIFY, item.className.c_str(),
-                                 item.text.c_str(), item.style | WS_CHILD, r.left, r.top,
-                                 r.right - r.left, r.bottom - r.top, dialog,
+  DWORD style = item.style | WS_CHILD, exStyle = item.exStyle | WS_EX_NOPARENTNOTIFY;
+  if (style & WS_BORDER) {
+    style &= ~WS_BORDER;
+    exStyle |= WS_EX_CLIENTEDGE;
+  }
+  HWND control = CreateWindowExA(exStyle, item.className.c_str(), item.text.c_str(), style,
+                                 r.left, r.top, r.right - r.left, r.bottom - r.top, dialog,
                                  (HMENU)(uintptr_t)item.id, instance,
                                  (LPVOID)item.creationData);
   if (!control) return nullptr;
@@ -53,8 +59,11 @@ POINT DialogPosition(const DialogTemplate& t, BaseUnits units, HWND parent, int 
 HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& t, UINT templateId, HWND parent,
                         DLGPROC proc) {
   BaseUnits units = UnitsFor(t.style);
-  DWORD style = t.style & ~WS_VISIBLE;
-  DWORD exStyle = t.exStyle | (t.style & DS_MODALFRAME ? WS_EX_DLGMODALFRAME : 0) |
+  // What the platform adds to every dialog: the three-dimensional look, and
+  // a parent whose controls take part in the tab order.
+  DWORD style = (t.style & ~WS_VISIBLE) | WS_CLIPSIBLINGS | DS_3DLOOK;
+  DWORD exStyle = t.exStyle | WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE |
+                  (t.style & DS_MODALFRAME ? WS_EX_DLGMODALFRAME : 0) |
                   (t.style & DS_CONTEXTHELP ? WS_EX_CONTEXTHELP : 0);
   RECT frame = MapUnits(units, 0, 0, t.cx, t.cy);
   AdjustWindowRectEx(&frame, style, FALSE, exStyle);

@@ -70,14 +70,15 @@ static void DrawLine(Bitmap* surface, const RECT& bounds, const GdiObject* pen, 
 }
 
 // The area x, y, width, height normalised and clipped to the bounds; empty
-// when nothing of it remains.
+// when nothing of it remains. A negative width keeps column x and reaches
+// left from it, as the platform has it; so does a negative height for row y.
 static RECT ClipArea(const RECT& bounds, int64_t x, int64_t y, int64_t width, int64_t height) {
   if (width < 0) {
-    x += width;
+    x += width + 1;
     width = -width;
   }
   if (height < 0) {
-    y += height;
+    y += height + 1;
     height = -height;
   }
   int64_t left = x < bounds.left ? bounds.left : x, top = y < bounds.top ? bounds.top : y;

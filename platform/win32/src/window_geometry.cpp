@@ -162,6 +162,8 @@ BOOL WINAPI ShowScrollBar(HWND handle, int bar, BOOL show) {
   Window* window = FindWindowObject(handle);
   if (!window) return FALSE;
   bool& shown = bar == SB_HORZ ? window->horizontalBar : window->verticalBar;
+  DWORD styleBit = bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
+  window->style = show ? window->style | styleBit : window->style & ~styleBit;
   if (shown != (show != 0)) {
     shown = show != 0;
     ClientAreaChanged(window);

@@ -105,6 +105,7 @@ BOOL WINAPI GetUpdateRect(HWND handle, LPRECT rect, BOOL /*erase*/) {
   return !IsEmpty(window->update);
 }
 
+// Paints the window, then its children, each that has an update area.
 BOOL WINAPI UpdateWindow(HWND handle) {
   Window* window = FindWindowObject(handle);
   if (!window) return FALSE;
@@ -112,6 +113,9 @@ BOOL WINAPI UpdateWindow(HWND handle) {
     MSG paint = {handle, WM_PAINT, 0, 0, 0, {0, 0}};
     DispatchMessageA(&paint);
   }
+  window = FindWindowObject(handle);
+  std::vector<HWND> children = window ? window->children : std::vector<HWND>();
+  for (HWND child : children) UpdateWindow(child);
   return TRUE;
 }
 
