@@ -1,0 +1,24 @@
+// Runs every table of cases and ends with the number of cases printed, so a
+// run cut short by a crash cannot pass for a complete one.
+#include "conformance.h"
+
+int CaseCount();
+
+int main() {
+  RectCases();
+  MulDivCases();
+  PathCases();
+  FormatCases();
+  StringCases();
+  FileCases();
+  ResourceCases();
+  DialogCases();
+  ListBoxCases();
+  ScrollCases();
+  OwnerDrawCases();
+  ToolTipCases();
+  GdiCases();
+  MetricsCases();
+  Report("cases", Text("%d", CaseCount()));
+  return 0;
+}
