@@ -15,6 +15,9 @@ constexpr double kGlyphCost = 300;
 constexpr double kPaintPixelCost = 0.25;  // cairo fills plain regions fast
 constexpr double kImagePixelCost = 20;    // decoding, converting and scaling a pixel
 constexpr double kTileCost = 8000;        // one repetition of a cell the engine draws
+// A printed cell is clipped and recorded on its own, and the renderer
+// writes each one out with its clip at the end of the page.
+constexpr double kPrintedTileCost = 320000;
 
 // A pattern drawn cell by cell may repeat up to this many times per output
 // pixel, or this many times on any output: beyond, the cells are finer than
@@ -33,7 +36,8 @@ constexpr int kOperatorsPerCheck = 11;
 DrawBudget::DrawBudget(double outputPixels, double pixelsPerUnit, bool vectorOutput)
     : left_(kBaseBudget + kBudgetPerOutputPixel * outputPixels),
       pixelsPerArea_(pixelsPerUnit * pixelsPerUnit),
-      paintPixelCost_(vectorOutput ? 0 : kPaintPixelCost) {}
+      paintPixelCost_(vectorOutput ? 0 : kPaintPixelCost),
+      tileCost_(vectorOutput ? kPrintedTileCost : kTileCost) {}
 
 bool DrawBudget::Fail(int32_t error) {
   if (!error_) error_ = error;
@@ -59,7 +63,7 @@ bool DrawBudget::Tiles(double repetitions, double area) {
   if (repetitions > kFreeTiles + kTilesPerPixel * area * pixelsPerArea_) {
     return Fail(PdfErrTooComplex);
   }
-  return Charge(kTileCost * repetitions);
+  return Charge(tileCost_ * repetitions);
 }
 
 bool DrawBudget::Paint(double area) {

@@ -15,7 +15,8 @@ class DrawBudget {
  public:
   // outputPixels: the pixels the drawing makes; pixelsPerUnit: output pixels
   // per unit of the engine's device space, in each direction. Painting a
-  // vector output costs the operator alone, whatever it covers.
+  // vector output costs the operator alone, whatever it covers; a pattern
+  // cell drawn on it costs more than on pixels.
   DrawBudget(double outputPixels, double pixelsPerUnit, bool vectorOutput);
 
   // Each answers false once the drawing has to stop: the limits refuse an
@@ -44,6 +45,7 @@ class DrawBudget {
   double left_;
   double pixelsPerArea_;
   double paintPixelCost_;
+  double tileCost_;
   int depth_ = 0;
   int32_t error_ = 0;
 };

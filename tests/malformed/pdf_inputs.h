@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "eps_fixtures.h"
+#include "hand_pdf.h"
 #include "pdf_fixtures.h"
 
 // One page of 612 x 792 points made by the PDF writer.
@@ -22,17 +23,6 @@ Bytes PdfWithCatalogOffsetDigit(const TempFolder& scratch, int position, char di
 Bytes PasswordPdf(const TempFolder& scratch);
 // Opens without a password, but its owner forbids printing.
 Bytes PrintForbiddenPdf(const TempFolder& scratch);
-
-// A one-page PDF of 612 x 792 points written by hand: the page's resource
-// dictionary and content, and objects 5, 6, ... in order behind the four
-// the page needs (catalog, page tree, page, content).
-Bytes HandPdf(const std::string& resources, const std::string& content,
-              const std::vector<std::string>& objects = {});
-// An image object of this declared size, 8-bit RGB, with 64 bytes of data;
-// extra entries go into its dictionary.
-std::string ImageObject(int64_t width, int64_t height, const std::string& extra = "");
-// A stream object of the dictionary's entries and the data.
-std::string StreamObject(const std::string& entries, const std::string& data);
 
 // The same bytes on every run, spread over all 256 values.
 Bytes NoiseBytes(size_t count);

@@ -1,0 +1,62 @@
+// Seeds of the PDF-bytes target: pages that draw what the library bounds
+// (images of every kind at and beyond its limits, patterns, soft masks,
+// nested states, text), each for a plain import, a preview, and the dialog
+// at each resolution. scripts/fuzz adds small PDFs of the machine's own
+// documentation to the corpus.
+#include <string>
+
+#include "fuzz_replay.h"
+#include "hand_pdf.h"
+
+namespace {
+
+constexpr uint8_t kPreview = 1, kDialog = 2;
+const char* kDrawImage = "q 612 0 0 792 0 0 cm /Im Do Q";
+const char* kImage = "<< /XObject << /Im 5 0 R >> >>";
+
+std::vector<Bytes> Pages() {
+  const std::string tiling =
+      "/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 20 20] /XStep 30 /YStep 30 "
+      "/Resources << >>";
+  return {
+      HandPdf("<< >>", "0 0 1 rg 100 100 412 592 re f 1 0 0 RG 4 w 50 50 m 562 742 l S"),
+      HandPdf("<< /Font << /F 5 0 R >> >>", "BT /F 24 Tf 72 700 Td (Placed) Tj ET",
+              {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"}),
+      HandPdf(kImage, kDrawImage, {ImageObject(4, 4)}),
+      HandPdf(kImage, kDrawImage, {ImageObject(2147483647, 2)}),
+      HandPdf(kImage, kDrawImage, {ImageObject(32767, 4)}),
+      HandPdf(kImage, kDrawImage, {ImageObject(2, 2, "/SMask 6 0 R"), ImageObject(3, 3)}),
+      HandPdf("<< >>", "q 612 0 0 792 0 0 cm BI /W 2 /H 2 /CS /RGB /BPC 8 ID " +
+                           std::string(12, '\x7f') + " EI Q"),
+      HandPdf("<< /XObject << /Fm 5 0 R >> >>", "/Fm Do",
+              {StreamObject("/Type /XObject /Subtype /Form /BBox [0 0 612 792] "
+                            "/Resources << /XObject << /Im 6 0 R >> >>",
+                            kDrawImage),
+               ImageObject(8, 8)}),
+      HandPdf("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 612 792 re f",
+              {StreamObject(tiling, "0 0 1 rg 0 0 10 10 re f")}),
+      HandPdf("<< /ExtGState << /G 5 0 R >> >>", "/G gs 0 0 1 rg 0 0 612 792 re f",
+              {"<< /Type /ExtGState /SMask << /S /Luminosity /G 6 0 R >> /ca 0.5 >>",
+               StreamObject("/Type /XObject /Subtype /Form /BBox [0 0 612 792] "
+                            "/Group << /S /Transparency /CS /DeviceGray >>",
+                            "0.5 g 0 0 306 792 re f")}),
+      HandPdf("<< /Shading << /S 5 0 R >> >>", "/S sh",
+              {"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 612 0] "
+               "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >>"}),
+      HandPdf("<< >>", std::string(2000, 'q')),
+  };
+}
+
+}  // namespace
+
+std::vector<Bytes> FuzzSeeds() {
+  std::vector<Bytes> seeds;
+  for (const Bytes& page : Pages()) {
+    for (uint8_t choice : {uint8_t{0}, kPreview, kDialog, uint8_t(kDialog | 3 << 2)}) {
+      Bytes seed = {choice};
+      seed.insert(seed.end(), page.begin(), page.end());
+      seeds.push_back(seed);
+    }
+  }
+  return seeds;
+}
