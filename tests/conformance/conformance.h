@@ -22,6 +22,12 @@ HMODULE ProgramModule();
 HBITMAP NewSurfaceBitmap(HDC memoryDc, int width, int height);
 // Makes the common controls' window classes available.
 void LoadCommonControls();
+// The conformance module, from the program's own folder, loaded as a host
+// loads a filter: null when it cannot be loaded or its DllMain refuses.
+HMODULE LoadConformanceModule();
+void UnloadConformanceModule(HMODULE module);
+// The module's file name, in capitals when asked.
+const char* ConformanceModuleName(bool capitals);
 
 void RectCases();
 void MulDivCases();
@@ -37,3 +43,4 @@ void OwnerDrawCases();
 void ToolTipCases();
 void GdiCases();
 void MetricsCases();
+void ModuleCases();

@@ -19,6 +19,7 @@ int main() {
   ToolTipCases();
   GdiCases();
   MetricsCases();
+  ModuleCases();
   Report("cases", Text("%d", CaseCount()));
   return 0;
 }
