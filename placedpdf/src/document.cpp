@@ -4,7 +4,7 @@
 #include <stdlib.h>
 
 #include "call_faults.h"
-#include "file_bytes.h"
+#include "pdf_file.h"
 #include "passwords.h"
 #include "path.h"
 #include "placedpdf/placedpdf.h"
@@ -25,18 +25,18 @@ namespace {
 
 void FreeDocument(PdfDocumentRec* document) {
   ReleaseEngineDocument(document->engine);
-  ReleaseBytes(document->bytes);
+  ReleaseFile(document->file);
   free(document);
 }
 
-int32_t AddDocument(FileBytes* bytes, const EngineOpen& opened, PdfDocumentRec** out) {
+int32_t AddDocument(PdfFile* file, const EngineOpen& opened, PdfDocumentRec** out) {
   auto* document = static_cast<PdfDocumentRec*>(calloc(1, sizeof(PdfDocumentRec)));
   if (!document) {
     ReleaseEngineDocument(opened.opened);
-    ReleaseBytes(bytes);
+    ReleaseFile(file);
     return PdfErrNoMemory;
   }
-  *document = {bytes, opened.opened, opened.opened ? PermissionsOf(opened.opened) : 0,
+  *document = {file, opened.opened, opened.opened ? PermissionsOf(opened.opened) : 0,
                opened.securityRevision, false};
   if (!Documents().Add(document)) {
     FreeDocument(document);
@@ -49,19 +49,19 @@ int32_t AddDocument(FileBytes* bytes, const EngineOpen& opened, PdfDocumentRec**
 // Reads and opens the file. A document that needs a password comes back
 // unopened.
 int32_t LoadDocument(const char* name, PdfDocumentRec** out) {
-  FileBytes* bytes = nullptr;
-  const int32_t error = ReadFileBytes(name, &bytes);
+  PdfFile* file = nullptr;
+  const int32_t error = OpenPdfFile(name, &file);
   if (error) return error;
-  if (!LooksLikePdf(bytes)) {
-    ReleaseBytes(bytes);
+  if (!LooksLikePdf(file)) {
+    ReleaseFile(file);
     return PdfErrNotPdf;
   }
-  const EngineOpen opened = OpenEngineDocument(bytes, std::nullopt);
+  const EngineOpen opened = OpenEngineDocument(file, std::nullopt);
   if (opened.error && opened.error != PdfErrPassword) {
-    ReleaseBytes(bytes);
+    ReleaseFile(file);
     return opened.error;
   }
-  return AddDocument(bytes, opened, out);
+  return AddDocument(file, opened, out);
 }
 
 int32_t AuthoriseWithClient(PdfDocumentRec* document, PdfAuthProc authorise) {
@@ -99,7 +99,7 @@ int32_t PDDocAuthorize(PdfDocument document, int32_t permissions, const char* pa
   PLACEDPDF_ENTRY(0);
   if (!Documents().Has(document)) ASRaise(PdfErrBadParameter);
   const EngineOpen opened =
-      OpenWithPassword(document->bytes, password, document->securityRevision);
+      OpenWithPassword(document->file, password, document->securityRevision);
   if (opened.error == PdfErrPassword) return 0;
   if (opened.error) ASRaise(opened.error);
   const int32_t granted = PermissionsOf(opened.opened);

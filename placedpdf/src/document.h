@@ -1,15 +1,15 @@
-// Open documents: the file's bytes and, once authorised, the engine's model
-// of them.
+// Open documents: the opened file and, once authorised, the engine's model
+// of it.
 #pragma once
 
 #include <stdint.h>
 
 #include "engine_document.h"
-#include "file_bytes.h"
+#include "pdf_file.h"
 #include "registry.h"
 
 struct PdfDocumentRec {
-  FileBytes* bytes;
+  PdfFile* file;
   EngineDocument* engine;  // null while a protected document waits for a password
   int32_t permissions;     // PdfPerm bits granted so far
   int securityRevision;    // which rules its passwords follow; 0 when not encrypted

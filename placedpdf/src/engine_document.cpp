@@ -2,13 +2,14 @@
 
 #include <goo/GooString.h>
 #include <PDFDoc.h>
+#include <Stream.h>
+#include <goo/gfile.h>
 
 #include <memory>
 #include <new>
 
 #include "engine.h"
 #include "guarded_device.h"
-#include "memory_stream.h"
 #include "placedpdf/errors.h"
 #include "placedpdf/types.h"
 
@@ -25,7 +26,7 @@ int SecurityRevision(PDFDoc* pdf) {
   return revision.isInt() ? revision.getInt() : 0;
 }
 
-EngineOpen Finish(FileBytes* bytes, PDFDoc* opened) {
+EngineOpen Finish(PdfFile* file, PDFDoc* opened) {
   std::unique_ptr<PDFDoc> pdf(opened);
   if (!pdf->isOk()) {
     const bool encrypted = pdf->getErrorCode() == errEncrypted;
@@ -34,8 +35,8 @@ EngineOpen Finish(FileBytes* bytes, PDFDoc* opened) {
   auto device = std::make_unique<GuardedOutputDev>();
   device->startDoc(pdf.get());
   const int revision = SecurityRevision(pdf.get());
-  auto* document = new EngineDocument{bytes, pdf.get(), device.get(), 1};
-  RetainBytes(bytes);
+  auto* document = new EngineDocument{file, pdf.get(), device.get(), 1};
+  RetainFile(file);
   pdf.release();
   device.release();
   return {0, document, revision};
@@ -43,12 +44,11 @@ EngineOpen Finish(FileBytes* bytes, PDFDoc* opened) {
 
 }  // namespace
 
-EngineOpen OpenEngineDocument(FileBytes* bytes, const std::optional<GooString>& password) {
+EngineOpen OpenEngineDocument(PdfFile* file, const std::optional<GooString>& password) {
   StartEngine();
   try {
-    auto* stream = new BoundedMemStream(bytes->data, static_cast<Goffset>(bytes->size),
-                                        Object(objNull));
-    return Finish(bytes, new PDFDoc(stream, password, password));
+    auto* stream = new FileStream(file->file, 0, false, file->file->size(), Object(objNull));
+    return Finish(file, new PDFDoc(stream, password, password));
   } catch (const std::bad_alloc&) {
     return {PdfErrNoMemory, nullptr, 0};
   }
@@ -63,7 +63,7 @@ void ReleaseEngineDocument(EngineDocument* document) {
   if (!document || --document->references > 0) return;
   delete document->device;
   delete document->pdf;
-  ReleaseBytes(document->bytes);
+  ReleaseFile(document->file);
   delete document;
 }
 

@@ -1,5 +1,5 @@
-// The engine's model of an opened document: poppler's PDFDoc over the file's
-// bytes and the cairo output device that draws and prints its pages, shared
+// The engine's model of an opened document: poppler's PDFDoc over the file
+// and the cairo output device that draws and prints its pages, shared
 // by a document handle and its pages.
 #pragma once
 
@@ -7,14 +7,14 @@
 
 #include <optional>
 
-#include "file_bytes.h"
+#include "pdf_file.h"
 
 class GuardedOutputDev;
 class GooString;
 class PDFDoc;
 
 struct EngineDocument {
-  FileBytes* bytes;  // a reference of its own: the parser reads them
+  PdfFile* file;  // a reference of its own: the parser reads it
   PDFDoc* pdf;
   GuardedOutputDev* device;
   int32_t references;
@@ -28,7 +28,7 @@ struct EngineOpen {
 
 // Opens the bytes with password as both the owner and the user password;
 // no password tries without one.
-EngineOpen OpenEngineDocument(FileBytes* bytes, const std::optional<GooString>& password);
+EngineOpen OpenEngineDocument(PdfFile* file, const std::optional<GooString>& password);
 EngineDocument* RetainEngineDocument(EngineDocument* document);
 // Closes the document with its last reference; null is ignored.
 void ReleaseEngineDocument(EngineDocument* document);

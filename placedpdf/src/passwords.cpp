@@ -40,16 +40,16 @@ GooString Bounded(std::string_view password, size_t limit) {
 
 }  // namespace
 
-EngineOpen OpenWithPassword(FileBytes* bytes, const char* typed, int securityRevision) {
+EngineOpen OpenWithPassword(PdfFile* file, const char* typed, int securityRevision) {
   try {
     const std::string_view text = typed ? typed : "";
     const size_t limit = PasswordLimit(securityRevision);
     // A text that has no Latin-1 form is first tried as the empty password.
     std::string latin1;
     if (!Latin1FromUtf8(text, &latin1)) latin1.clear();
-    const EngineOpen opened = OpenEngineDocument(bytes, Bounded(latin1, limit));
+    const EngineOpen opened = OpenEngineDocument(file, Bounded(latin1, limit));
     if (opened.error != PdfErrPassword) return opened;
-    return OpenEngineDocument(bytes, Bounded(text, limit));
+    return OpenEngineDocument(file, Bounded(text, limit));
   } catch (const std::bad_alloc&) {
     return {PdfErrNoMemory, nullptr, 0};
   }

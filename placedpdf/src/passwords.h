@@ -7,4 +7,4 @@
 // engine's readers of it do: in Latin-1 first, then as typed. The engine is
 // handed at most the bytes the document's security revision uses (127 for
 // revisions 5 and 6, 32 before), so a password of any length is safe.
-EngineOpen OpenWithPassword(FileBytes* bytes, const char* typed, int securityRevision);
+EngineOpen OpenWithPassword(PdfFile* file, const char* typed, int securityRevision);

@@ -1,0 +1,26 @@
+// An opened PDF file, shared by a document handle and the engine's documents
+// over it. The engine reads it in blocks as it needs them, through poppler's
+// file stream, whose every read is a positioned read of at most one block
+// into its own buffer: no offset from a damaged file reaches outside the
+// file, and no copy of the whole file is held.
+#pragma once
+
+#include <stdint.h>
+
+class GooFile;
+
+struct PdfFile {
+  GooFile* file;
+  int32_t references;
+};
+
+// Answers 0 and the opened file with one reference, or PdfErrFileNotFound,
+// PdfErrFileRead or PdfErrNoMemory.
+int32_t OpenPdfFile(const char* name, PdfFile** file);
+PdfFile* RetainFile(PdfFile* file);
+// Closes the file with its last reference; null is ignored.
+void ReleaseFile(PdfFile* file);
+
+// False when the file does not start like a PDF file (the header may follow
+// up to 1024 bytes of other data).
+bool LooksLikePdf(const PdfFile* file);
