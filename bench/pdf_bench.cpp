@@ -182,10 +182,12 @@ void MeasureStrip(PagePlacer* placer, const std::string& path, const BenchOption
 bool RunPdfBench(const BenchOptions& options) {
   std::vector<Page> pages = {{"text and vector art", options.folder + "/text_art.pdf"},
                              {"text and translucent art", options.folder + "/translucent.pdf"},
-                             {"large photo", options.folder + "/photo.pdf"}};
+                             {"large photo", options.folder + "/photo.pdf"},
+                             {"24-megapixel photo", options.folder + "/photo24.pdf"}};
   std::string strip = options.folder + "/pages_20.pdf";
   if (!WriteTextAndArtPdf(pages[0].path, 1, false) ||
-      !WriteTextAndArtPdf(pages[1].path, 1, true) || !WritePhotoPdf(pages[2].path) ||
+      !WriteTextAndArtPdf(pages[1].path, 1, true) || !WritePhotoPdf(pages[2].path, 3000, 4000) ||
+      !WritePhotoPdf(pages[3].path, 4000, 6000) ||
       !WriteTextAndArtPdf(strip, kStripPages, false)) {
     fprintf(stderr, "placebench: cannot write the PDF inputs into %s\n", options.folder.c_str());
     return false;

@@ -102,9 +102,7 @@ bool WriteTextAndArtPdf(const std::string& path, int pages, bool translucent) {
   return Finish(cr, surface);
 }
 
-bool WritePhotoPdf(const std::string& path) {
-  const int width = 3000;
-  const int height = 4000;
+bool WritePhotoPdf(const std::string& path, int width, int height) {
   cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), kA4Width, kA4Height);
   cairo_t* cr = cairo_create(surface);
   cairo_surface_t* photo = PhotoImage(width, height);

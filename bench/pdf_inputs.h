@@ -1,7 +1,8 @@
 // The PDF inputs of the benchmark, drawn with cairo: A4 pages of text and
 // vector art, opaque or translucent (which PostScript can only show as an
-// image), an A4 page filled by a large photograph-like image, and a
-// document of twenty pages for the page list.
+// image), A4 pages filled by a large photograph-like image (which the PDF
+// writer stores Flate-compressed), and a document of twenty pages for the
+// page list.
 #pragma once
 
 #include <string>
@@ -11,4 +12,5 @@ constexpr double kA4Height = 842;  // points
 constexpr int kStripPages = 20;
 
 bool WriteTextAndArtPdf(const std::string& path, int pages, bool translucent);
-bool WritePhotoPdf(const std::string& path);
+// The image has width x height pixels.
+bool WritePhotoPdf(const std::string& path, int width, int height);
