@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -208,5 +210,43 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintFailure{"PDFontGetSubtype", PdfErrNotPdf},
                       PrintFailure{"PDFontStreamPS", PdfErrDamaged}),
     [](const auto& info) { return std::string(info.param.call); });
+
+// A host whose CreateTempFile hands out a handle the platform did not open:
+// the host's file is made, but the handle returned is a lookalike, a
+// pointer to the number of a descriptor of the test's own.
+CreateTempFileProc g_hostCreateTempFile = nullptr;
+HMMIO g_lookalike = nullptr;
+
+HMMIO WINAPI CreateLookalikeTempFile(TempFileId* id, uint32_t expectedSize) {
+  g_hostCreateTempFile(id, expectedSize);
+  return g_lookalike;
+}
+
+// The platform refuses to write through the handle; the print fails as a
+// library failure does, and nothing reaches the descriptor.
+TEST_F(EpsOutput, HandleThePlatformDidNotOpenFailsThePrint) {
+  std::string pdf = MakePdf("a.pdf");
+  std::string elsewhere = scratch_.Path("elsewhere");
+  int fd = open(elsewhere.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  int lookalike[4] = {fd, fd, fd, fd};
+  g_lookalike = reinterpret_cast<HMMIO>(lookalike);
+  HostServices services = *host_->Services();
+  g_hostCreateTempFile = services.CreateTempFile;
+  services.CreateTempFile = CreateLookalikeTempFile;
+  auto record = RecordFor(pdf);
+  record->services = &services;
+
+  EXPECT_EQ(Call(CmdImport, record.get()), 0);
+  EXPECT_EQ(record->status, StatusFailed);
+  EXPECT_TRUE(host_->Log().CallsOf("AttachOutputFile").empty());
+  ASSERT_EQ(host_->Log().CallsOf("CloseTempFile").size(), 1u);
+  EXPECT_EQ(host_->Log().CallsOf("CloseTempFile")[0].args.at(0),
+            Hex(reinterpret_cast<uintptr_t>(g_lookalike)));
+  EXPECT_EQ(lseek(fd, 0, SEEK_END), 0) << "bytes went through the lookalike";
+  close(fd);
+  EXPECT_EQ(Call(CmdRelease, record.get()), 1);
+  EXPECT_EQ(record->tempFileRef, nullptr);
+}
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -59,6 +60,28 @@ TEST_F(MmioFile, WriteToReadOnlyHandleFails) {
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(mmioWrite(file, "x", 1), -1);
   EXPECT_EQ(mmioClose(file, 0), (MMRESULT)MMSYSERR_NOERROR);
+}
+
+// Only the handles mmioOpenA gave out, until mmioClose takes them back, are
+// served: a closed one, or a value that merely looks like one (here a
+// pointer to an open descriptor's number), is refused without being
+// followed.
+TEST_F(MmioFile, HandlesItDidNotOpenAreRefused) {
+  HMMIO closed = mmioOpenA(path_.data(), nullptr, MMIO_CREATE | MMIO_WRITE);
+  ASSERT_NE(closed, nullptr);
+  ASSERT_EQ(mmioClose(closed, 0), (MMRESULT)MMSYSERR_NOERROR);
+  EXPECT_EQ(mmioWrite(closed, "stale", 5), -1);
+  EXPECT_EQ(mmioClose(closed, 0), (MMRESULT)MMSYSERR_INVALHANDLE);
+
+  int fd = open(path_.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  int lookalike[4] = {fd, fd, fd, fd};
+  HMMIO foreign = reinterpret_cast<HMMIO>(lookalike);
+  EXPECT_EQ(mmioWrite(foreign, "foreign", 7), -1);
+  EXPECT_EQ(mmioClose(foreign, 0), (MMRESULT)MMSYSERR_INVALHANDLE);
+  EXPECT_EQ(write(fd, "own", 3), 3) << "the descriptor is still open";
+  close(fd);
+  EXPECT_EQ(Contents(), "own");
 }
 
 }  // namespace

@@ -68,8 +68,11 @@ typedef UINT MMRESULT;
 #define MMIOERR_CANNOTCLOSE 260
 // Opens or, with MMIO_CREATE, creates and truncates a file; null on failure.
 WIN32_API HMMIO WINAPI mmioOpenA(LPSTR path, void* info, DWORD flags);
-// Returns the number of bytes written, or -1 when not all could be written.
+// Write and close take only a handle that mmioOpenA gave out and that has not
+// been closed. Write returns the number of bytes written, or -1 when not all
+// could be written or the handle is not one of these.
 WIN32_API LONG WINAPI mmioWrite(HMMIO file, const char* bytes, LONG count);
+// MMSYSERR_INVALHANDLE for a handle that is not open.
 WIN32_API MMRESULT WINAPI mmioClose(HMMIO file, UINT flags);
 
 // Resources, read from the .rsrc section of a registered module (a compiled

@@ -1,15 +1,25 @@
 // Multimedia file handles: a real file descriptor behind an opaque HMMIO.
-// Writes go straight to the file, so a handle needs no flushing.
+// Writes go straight to the file, so a handle needs no flushing. Only the
+// handles mmioOpenA gave out and mmioClose has not taken back are served;
+// any other value is refused without being followed.
 #include <errno.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
+#include <memory>
+#include <new>
+
+#include "handle_table.h"
 #include "windows.h"
 
 struct HMMIO__ {
   int fd;
 };
+
+static win32::HandleTable<HMMIO__>& OpenFiles() {
+  static win32::HandleTable<HMMIO__> files;
+  return files;
+}
 
 static int OpenFlags(DWORD flags) {
   int access = O_RDONLY;
@@ -19,20 +29,26 @@ static int OpenFlags(DWORD flags) {
   return access | O_CLOEXEC;
 }
 
+static HMMIO AddOpenFile(int fd) {
+  try {
+    std::unique_ptr<HMMIO__> file(new HMMIO__{fd});
+    return OpenFiles().Add(std::move(file));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 HMMIO WINAPI mmioOpenA(LPSTR path, void* /*info*/, DWORD flags) {
   if (!path) return nullptr;
   int fd = open(path, OpenFlags(flags), 0666);
   if (fd < 0) return nullptr;
-  HMMIO file = (HMMIO)malloc(sizeof(HMMIO__));
-  if (!file) {
-    close(fd);
-    return nullptr;
-  }
-  file->fd = fd;
+  HMMIO file = AddOpenFile(fd);
+  if (!file) close(fd);
   return file;
 }
 
-LONG WINAPI mmioWrite(HMMIO file, const char* bytes, LONG count) {
+LONG WINAPI mmioWrite(HMMIO handle, const char* bytes, LONG count) {
+  HMMIO__* file = OpenFiles().Find(handle);
   if (!file || count < 0 || (count > 0 && !bytes)) return -1;
   LONG written = 0;
   while (written < count) {
@@ -44,9 +60,8 @@ LONG WINAPI mmioWrite(HMMIO file, const char* bytes, LONG count) {
   return written;
 }
 
-MMRESULT WINAPI mmioClose(HMMIO file, UINT /*flags*/) {
+MMRESULT WINAPI mmioClose(HMMIO handle, UINT /*flags*/) {
+  std::unique_ptr<HMMIO__> file = OpenFiles().Remove(handle);
   if (!file) return MMSYSERR_INVALHANDLE;
-  int result = close(file->fd);
-  free(file);
-  return result == 0 ? MMSYSERR_NOERROR : MMIOERR_CANNOTCLOSE;
+  return close(file->fd) == 0 ? MMSYSERR_NOERROR : MMIOERR_CANNOTCLOSE;
 }
