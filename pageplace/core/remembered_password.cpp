@@ -8,13 +8,11 @@ char rememberedPassword[kMaxPasswordLength + 1];
 
 }  // namespace
 
-bool RememberPassword(const char* text) {
+size_t UsedPasswordLength(const char* text) { return strnlen(text, kMaxPasswordLength); }
+
+void RememberPassword(const char* text) {
   ForgetPassword();
-  if (!text) return true;
-  size_t length = strnlen(text, kMaxPasswordLength + 1);
-  if (length > kMaxPasswordLength) return false;
-  memcpy(rememberedPassword, text, length);
-  return true;
+  if (text) memcpy(rememberedPassword, text, UsedPasswordLength(text));
 }
 
 void ForgetPassword() { explicit_bzero(rememberedPassword, sizeof rememberedPassword); }

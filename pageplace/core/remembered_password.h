@@ -5,13 +5,19 @@
 
 #include <stddef.h>
 
-// Longest password kept, in bytes; PDF passwords are at most 127 bytes.
+// Longest password kept, in bytes. A document's security handler reads no
+// more of a password: revisions 5 and 6 its first 127 bytes, the older ones
+// the first 32 of those. So the first kMaxPasswordLength bytes of a typed
+// password open whatever the whole of it opens.
 constexpr size_t kMaxPasswordLength = 127;
 
-// Replaces the remembered password with text. A text longer than
-// kMaxPasswordLength is refused: the old password is wiped all the same and
-// the call returns false.
-bool RememberPassword(const char* text);
+// The length of the part of text that a security handler reads: at most
+// kMaxPasswordLength.
+size_t UsedPasswordLength(const char* text);
+
+// Replaces the remembered password with the part of text that a security
+// handler reads; null forgets it. The old password is wiped first.
+void RememberPassword(const char* text);
 
 // Wipes the remembered password; afterwards it reads as the empty text.
 void ForgetPassword();

@@ -1,5 +1,7 @@
 #include "prompt_auth.h"
 
+#include <string.h>
+
 #include "library_frame.h"
 #include "pdf_auth_dlg.h"
 #include "remembered_password.h"
@@ -7,11 +9,24 @@
 
 namespace {
 
+// Cuts a typed password to the part a security handler reads, wiping the
+// bytes cut off: that part is what is tried and, when it opens the
+// document, kept, so what is remembered is exactly what authorised it.
+void CutToUsedPart(CString* password) {
+  int length = password->GetLength();
+  int used = static_cast<int>(UsedPasswordLength(*password));
+  if (used == length) return;
+  char* text = password->GetBuffer(length);
+  explicit_bzero(text + used, static_cast<size_t>(length - used));
+  password->ReleaseBuffer(used);
+}
+
 // The dialog lives only in here, so that a library failure of the
 // authorisation is raised after it is gone. *failed tells of that failure.
 PdfBool AskAndAuthorise(PdfDocument document, bool* failed, int32_t* error) {
   CPDFAuthDlg dialog(nullptr);
   if (dialog.DoModal() != IDOK) return 0;
+  CutToUsedPart(&dialog.m_password);
   bool authorised = false;
   LPCTSTR password = dialog.m_password;
   *failed = !RunInFrame(

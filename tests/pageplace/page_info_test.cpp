@@ -141,7 +141,7 @@ TEST_F(LibraryPage, RememberedPasswordServesUntilRelease) {
   record->filePath = locked.data();
   PageSelection selection = {0, 0};
 
-  ASSERT_TRUE(RememberPassword("secret"));
+  RememberPassword("secret");
   EXPECT_EQ(DoGetInfo(record.get(), &selection), 1);
   EXPECT_EQ(record->width, 612);
   host.Callbacks().Expect(record.get());
@@ -174,7 +174,7 @@ TEST_F(LibraryPage, WrongRememberedPasswordOpensNothing) {
   std::unique_ptr<FilterRecord> record = host.NewRecord();
   record->filePath = locked.data();
   PageSelection selection = {0, 0};
-  ASSERT_TRUE(RememberPassword("not the secret"));
+  RememberPassword("not the secret");
   host.Callbacks().Expect(record.get());
   EXPECT_EQ(DoImport(record.get(), &selection), 0);
   EXPECT_EQ(record->status, StatusReadError);

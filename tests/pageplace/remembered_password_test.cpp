@@ -18,34 +18,41 @@ bool StorageIsClearBehindText() {
 TEST(RememberedPassword, EmptyUntilRemembered) {
   ForgetPassword();
   EXPECT_STREQ(RememberedPassword(), "");
-  EXPECT_TRUE(RememberPassword("open sesame"));
+  RememberPassword("open sesame");
   EXPECT_STREQ(RememberedPassword(), "open sesame");
 }
 
 TEST(RememberedPassword, ForgettingWipesEveryByte) {
-  ASSERT_TRUE(RememberPassword(std::string(kMaxPasswordLength, 's').c_str()));
+  RememberPassword(std::string(kMaxPasswordLength, 's').c_str());
   ForgetPassword();
   EXPECT_STREQ(RememberedPassword(), "");
   EXPECT_TRUE(StorageIsClearBehindText());
 }
 
 TEST(RememberedPassword, ReplacingWithAShorterOneLeavesNoTrace) {
-  ASSERT_TRUE(RememberPassword("a much longer first secret"));
-  ASSERT_TRUE(RememberPassword("short"));
+  RememberPassword("a much longer first secret");
+  RememberPassword("short");
   EXPECT_STREQ(RememberedPassword(), "short");
   EXPECT_TRUE(StorageIsClearBehindText());
 }
 
-TEST(RememberedPassword, TooLongIsRefusedAndTheOldOneWiped) {
-  ASSERT_TRUE(RememberPassword("previous"));
-  EXPECT_FALSE(RememberPassword(std::string(kMaxPasswordLength + 1, 'x').c_str()));
-  EXPECT_STREQ(RememberedPassword(), "");
-  EXPECT_TRUE(StorageIsClearBehindText());
+// A longer text is kept as far as a security handler reads it, and nothing
+// of it lands beyond the storage.
+TEST(RememberedPassword, LongerTextIsKeptAsFarAsItIsRead) {
+  for (size_t length : {kMaxPasswordLength + 1, size_t{140}, size_t{300}, size_t{5000}}) {
+    RememberPassword("previous");
+    std::string typed(kMaxPasswordLength, 'k');
+    typed.resize(length, 'x');
+    RememberPassword(typed.c_str());
+    EXPECT_EQ(std::string(RememberedPassword()), std::string(kMaxPasswordLength, 'k')) << length;
+    EXPECT_EQ(UsedPasswordLength(typed.c_str()), kMaxPasswordLength);
+  }
+  EXPECT_EQ(UsedPasswordLength("short"), 5u);
 }
 
 TEST(RememberedPassword, NullForgets) {
-  ASSERT_TRUE(RememberPassword("previous"));
-  EXPECT_TRUE(RememberPassword(nullptr));
+  RememberPassword("previous");
+  RememberPassword(nullptr);
   EXPECT_STREQ(RememberedPassword(), "");
   EXPECT_TRUE(StorageIsClearBehindText());
 }

@@ -116,4 +116,51 @@ INSTANTIATE_TEST_SUITE_P(
                                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct LongPasswordCase {
+  const char* name;
+  int bits;             // of the AES key
+  size_t secretLength;  // of the password the document is locked with
+  size_t typedLength;   // of what is typed: the secret, then more
+};
+
+void PrintTo(const LongPasswordCase& c, std::ostream* out) { *out << c.name; }
+
+class LongPassword : public OptionsDialog,
+                     public ::testing::WithParamInterface<LongPasswordCase> {};
+
+// A security handler reads only the start of a long password (32 bytes with
+// 128-bit keys, 127 with 256-bit ones), so a typed one that begins with the
+// secret opens the document, and the dialog's success holds for the
+// placement: the info and import commands after it open it silently.
+TEST_P(LongPassword, ThatOpensTheDocumentServesThePlacement) {
+  const LongPasswordCase& c = GetParam();
+  std::string secret;
+  for (size_t i = 0; i < c.secretLength; ++i) secret += static_cast<char>('a' + i % 26);
+  std::string locked = scratch_.Path("long.pdf");
+  QpdfEncrypt(DistinctPagesPdf("plain.pdf", 3), locked, secret, "owner", true, c.bits);
+  TypePassword(secret + std::string(c.typedLength - c.secretLength, '#'));
+  script_.On(kImportDialog, [](HWND d) { Win32ClickListItem(GetDlgItem(d, kPageList), 2); });
+  Press(kImportDialog, IDOK);
+  int32_t status = -1;
+  ASSERT_EQ(RunOptions(locked, &status), 1);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Win32PendingScriptSteps(), 0);
+  EXPECT_EQ(ChoiceOf(locked, 3), (Choice{2, 0}));
+  std::unique_ptr<FilterRecord> record = RecordFor(locked);
+  EXPECT_EQ(Call(CmdImport, record.get()), 1);
+  EXPECT_EQ(record->status, 0);
+  EXPECT_EQ(Call(CmdRelease, record.get()), 1);
+  EXPECT_TRUE(MessageBoxTexts().empty());
+  EXPECT_EQ(Win32UnattendedDialogs(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PasswordDialog, LongPassword,
+    ::testing::Values(LongPasswordCase{"Aes128Typed128", 128, 32, 128},
+                      LongPasswordCase{"Aes128Typed140", 128, 32, 140},
+                      LongPasswordCase{"Aes128Typed300", 128, 32, 300},
+                      LongPasswordCase{"Aes256Typed128", 256, 127, 128},
+                      LongPasswordCase{"Aes256Typed300", 256, 127, 300}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
