@@ -14,10 +14,15 @@ int DispatchCommand(uint32_t command, FilterRecord* record) {
 
   PageSelection previewSelection;
   PageSelection* selection = SelectionForCommand(record, &previewSelection);
+  // A release needs no selection: it lets go of the output file all the same.
+  if (command == CmdRelease) return DoRelease(record);
+  if (!selection) {
+    record->status = StatusNoMemory;
+    return 0;
+  }
   switch (command) {
     case CmdImport: return DoImport(record, selection);
     case CmdGetInfo: return DoGetInfo(record, selection);
-    case CmdRelease: return DoRelease(record);
     case CmdOptions:
       if (record->flags & FlagNoDialog) return 1;
       return DoOptions(record, selection);

@@ -29,6 +29,7 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
     if (libraryStarted) StopLibrary();
     libraryStarted = 0;
     ForgetPassword();
+    ForgetPath();
   }
   return TRUE;
 }

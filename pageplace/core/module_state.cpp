@@ -2,37 +2,42 @@
 
 #include <string.h>
 
+#include "filter_memory/filter_memory.h"
+
 int32_t libraryStarted = 0;
-char rememberedPath[MAX_PATH] = "";
+char* rememberedPath = nullptr;
 PageSelection rememberedSelection = {0, 0};
 HINSTANCE moduleInstance = nullptr;
 
 namespace {
 
-bool FitsRememberedPath(const char* path) {
-  return path && strnlen(path, sizeof rememberedPath) < sizeof rememberedPath;
-}
-
 bool IsRememberedPath(const char* path) {
-  return FitsRememberedPath(path) && strcmp(path, rememberedPath) == 0;
-}
-
-void RememberPath(const char* path) {
-  if (FitsRememberedPath(path)) {
-    strcpy(rememberedPath, path);
-  } else {
-    rememberedPath[0] = '\0';
-  }
-  rememberedSelection = {0, 0};
+  return path && rememberedPath && strcmp(path, rememberedPath) == 0;
 }
 
 }  // namespace
+
+bool RememberPath(const char* path) {
+  ForgetPath();
+  rememberedSelection = {0, 0};
+  if (!path) return true;
+  size_t size = strlen(path) + 1;
+  rememberedPath = static_cast<char*>(FilterMalloc(size, "remembered path"));
+  if (!rememberedPath) return false;
+  memcpy(rememberedPath, path, size);
+  return true;
+}
+
+void ForgetPath() {
+  FilterFree(rememberedPath);
+  rememberedPath = nullptr;
+}
 
 PageSelection* SelectionForCommand(const FilterRecord* record, PageSelection* scratch) {
   if (record->flags & FlagPreview) {
     *scratch = {0, 0};
     return scratch;
   }
-  if (!IsRememberedPath(record->filePath)) RememberPath(record->filePath);
+  if (!IsRememberedPath(record->filePath) && !RememberPath(record->filePath)) return nullptr;
   return &rememberedSelection;
 }

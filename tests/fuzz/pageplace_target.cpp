@@ -25,14 +25,9 @@
 
 namespace {
 
-// As an accepted options dialog on the path leaves the filter; a path too
-// long to remember counts as new at the first command.
+// As an accepted options dialog on the path leaves the filter.
 void RememberChoice(const std::string& path, const PageSelection& choice) {
-  size_t length = strnlen(path.c_str(), sizeof rememberedPath);
-  if (length < sizeof rememberedPath)
-    memcpy(rememberedPath, path.c_str(), length + 1);
-  else
-    rememberedPath[0] = '\0';
+  RememberPath(path.c_str());
   rememberedSelection = choice;
 }
 
@@ -64,6 +59,9 @@ void RunPlan(const PageplacePlan& plan, const PlacedTestCounts& handles) {
   commands.push_back(CmdRelease);
   for (uint32_t command : commands)
     CheckPageplaceCommand(RunCommand(FilterEntry, command, record.get(), log), context);
+  // The remembered path is the filter's until it is unloaded; this input's
+  // copy goes, so that what the filter holds afterwards is what it lost.
+  ForgetPath();
   if (filesGo)
     FUZZ_CHECK(FolderIsEmpty(host.TempFiles().Folder()), "a temporary file outlived the release");
 }

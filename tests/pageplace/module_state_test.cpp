@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "filter_memory/testing.h"
 #include "module_state.h"
 
 namespace {
@@ -12,9 +13,15 @@ class Selection : public ::testing::Test {
  protected:
   void SetUp() override {
     memset(&record_, 0, sizeof record_);
-    rememberedPath[0] = '\0';
+    ForgetPath();
     rememberedSelection = {0, 0};
   }
+  void TearDown() override {
+    FilterMemoryReset();
+    ForgetPath();
+  }
+
+  std::string Remembered() const { return rememberedPath ? rememberedPath : "(none)"; }
 
   PageSelection* Select(const char* path, uint32_t flags = 0) {
     path_ = path ? path : "";
@@ -34,7 +41,7 @@ TEST_F(Selection, NewPathIsRememberedWithPageZeroAt72Dpi) {
   EXPECT_EQ(selection, &rememberedSelection);
   EXPECT_EQ(selection->resolutionIndex, 0);
   EXPECT_EQ(selection->pageIndex, 0);
-  EXPECT_STREQ(rememberedPath, "/docs/a.pdf");
+  EXPECT_EQ(Remembered(), "/docs/a.pdf");
 }
 
 TEST_F(Selection, SamePathKeepsTheChoice) {
@@ -52,7 +59,7 @@ TEST_F(Selection, OtherPathsReset) {
     PageSelection* selection = Select(other);
     EXPECT_EQ(selection->pageIndex, 0) << other;
     EXPECT_EQ(selection->resolutionIndex, 0) << other;
-    EXPECT_STREQ(rememberedPath, other);
+    EXPECT_EQ(Remembered(), other);
   }
 }
 
@@ -65,31 +72,52 @@ TEST_F(Selection, PreviewWorksOnItsOwnSelection) {
     EXPECT_EQ(selection->resolutionIndex, 0);
     EXPECT_EQ(selection->pageIndex, 0);
     selection->pageIndex = 9;
-    EXPECT_STREQ(rememberedPath, "/docs/a.pdf");
+    EXPECT_EQ(Remembered(), "/docs/a.pdf");
     EXPECT_EQ(rememberedSelection.resolutionIndex, 2);
     EXPECT_EQ(rememberedSelection.pageIndex, 6);
   }
 }
 
-TEST_F(Selection, PathOf259CharactersIsKept) {
-  std::string longest(MAX_PATH - 1, 'p');
-  Select(longest.c_str())->pageIndex = 2;
-  EXPECT_EQ(std::string(rememberedPath), longest);
-  EXPECT_EQ(Select(longest.c_str())->pageIndex, 2);
+// The whole path is remembered, however long, and the choice made for it
+// holds; a path that differs from it in its last byte only is another file.
+TEST_F(Selection, PathOfAnyLengthKeepsItsChoice) {
+  for (size_t length : {size_t{MAX_PATH - 1}, size_t{MAX_PATH}, size_t{MAX_PATH + 1},
+                        size_t{4095}, size_t{70000}}) {
+    std::string path(length, 'p');
+    Select(path.c_str())->pageIndex = 2;
+    rememberedSelection.resolutionIndex = 3;
+    EXPECT_EQ(Remembered(), path) << length;
+    PageSelection* again = Select(path.c_str());
+    EXPECT_EQ(again->pageIndex, 2) << length;
+    EXPECT_EQ(again->resolutionIndex, 3) << length;
+    path.back() = 'q';
+    EXPECT_EQ(Select(path.c_str())->pageIndex, 0) << length;
+  }
 }
 
-// A path that does not fit the buffer is never written into it; every command
-// on it starts again from page 0 at 72 dpi.
-TEST_F(Selection, PathTooLongCountsAsNewEveryTime) {
-  Select("/docs/a.pdf");
-  for (size_t length : {size_t{MAX_PATH}, size_t{MAX_PATH + 1}, size_t{4096}}) {
-    std::string tooLong(length, 'q');
-    rememberedSelection = {1, 1};
-    Select(tooLong.c_str())->pageIndex = 3;
-    EXPECT_EQ(rememberedPath[0], '\0');
-    EXPECT_EQ(Select(tooLong.c_str())->pageIndex, 0);
-  }
+// Without memory for a new path's copy nothing is remembered and the command
+// gets no selection; the next command on the path tries again.
+TEST_F(Selection, NewPathWithoutMemoryGivesNoSelection) {
+  Select("/docs/a.pdf")->pageIndex = 4;
+  FilterMemoryFailAt(1);
+  EXPECT_EQ(Select("/docs/b.pdf"), nullptr);
+  EXPECT_STREQ(FilterMemoryFailedPurpose(), "remembered path");
+  EXPECT_EQ(rememberedPath, nullptr);
+  EXPECT_EQ(rememberedSelection.pageIndex, 0);
+  FilterMemoryReset();
   EXPECT_EQ(Select("/docs/a.pdf")->pageIndex, 0);
+  EXPECT_EQ(Remembered(), "/docs/a.pdf");
+}
+
+// The copy is the filters' own block, and forgetting the path gives it back.
+TEST_F(Selection, ForgettingThePathFreesItsBlock) {
+  int32_t before = FilterMemoryLiveBlocks();
+  Select("/docs/a.pdf");
+  Select("/docs/b.pdf");
+  EXPECT_EQ(FilterMemoryLiveBlocks(), before + 1);
+  ForgetPath();
+  EXPECT_EQ(FilterMemoryLiveBlocks(), before);
+  EXPECT_EQ(rememberedPath, nullptr);
 }
 
 TEST_F(Selection, MissingPathCountsAsNew) {
@@ -98,7 +126,7 @@ TEST_F(Selection, MissingPathCountsAsNew) {
   PageSelection* selection = Select(nullptr);
   EXPECT_EQ(selection->pageIndex, 0);
   EXPECT_EQ(selection->resolutionIndex, 0);
-  EXPECT_EQ(rememberedPath[0], '\0');
+  EXPECT_EQ(rememberedPath, nullptr);
 }
 
 }  // namespace

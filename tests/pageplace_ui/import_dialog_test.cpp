@@ -2,6 +2,7 @@
 // choices handed back, the remembered page, the messages and help.
 #include <string.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -125,6 +126,38 @@ INSTANTIATE_TEST_SUITE_P(
       return "Page" + std::to_string(info.param.chosen + 1) + "Of" +
              std::to_string(info.param.pagesAfter);
     });
+
+// A file name whose path behind prefix (a folder and its slash) has exactly
+// length bytes, in folders of 199-byte names made on the way.
+std::string NameOfPathLength(const std::string& prefix, size_t length) {
+  std::string name;
+  size_t left = length - prefix.size();
+  while (left > 205) {
+    name += std::string(199, 'd') + "/";
+    left -= 200;
+  }
+  std::filesystem::create_directories(prefix + name);
+  return name + std::string(left - 4, 'f') + ".pdf";
+}
+
+// The whole path is remembered, so the choice holds for a path of any
+// length a system allows.
+TEST_F(ImportDialog, ChoiceHoldsForPathsOfAnyLength) {
+  for (size_t length : {size_t{259}, size_t{260}, size_t{261}, size_t{4000}}) {
+    SCOPED_TRACE(length);
+    std::string pdf = DistinctPagesPdf(NameOfPathLength(scratch_.Path(""), length), 4);
+    ASSERT_EQ(pdf.size(), length);
+    script_.On(kImportDialog, [](HWND d) {
+      Win32ClickListItem(List(d), 2);
+      Win32SelectComboItem(Combo(d), 3);
+    });
+    Press(kImportDialog, IDOK);
+    ASSERT_EQ(RunOptions(pdf), 1);
+    EXPECT_EQ(ChoiceOf(pdf, 4), (Choice{2, 3}));
+    EXPECT_EQ(ChoiceOf(pdf, 4), (Choice{2, 3})) << "and for the command after that";
+    EXPECT_EQ(Win32PendingScriptSteps(), 0);
+  }
+}
 
 TEST_F(ImportDialog, OnePageDocumentShowsOneThumbnailAndADoubleClickAccepts) {
   std::string pdf = DistinctPagesPdf("one.pdf", 1);

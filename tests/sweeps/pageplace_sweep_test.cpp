@@ -32,17 +32,20 @@ const Scenario kScenarios[] = {
     {"release", CmdRelease, 0, true},
 };
 
-// What a failure does to the command: its result, the status it stores, and
-// whether the record then holds the output file's block.
+// What a failure does to the command: its result, the status it stores,
+// whether the record then holds the output file's block, and whether it
+// stops the command before its driver runs (and so before any progress).
 struct Outcome {
   int result;
   int32_t status;
   bool holdsFile;
+  bool beforeDriver = false;
 };
 
 constexpr int kAsClean = -1;
 
 const std::map<std::string, Outcome> kAllocationOutcomes = {
+    {"remembered path", {0, StatusNoMemory, false, true}},
     {"pixel buffer", {0, StatusNoMemory, false}},
     {"temporary file block", {0, StatusNoMemory, false}},
     {"path buffer", {0, StatusNoMemory, true}},
@@ -67,8 +70,10 @@ class PageplaceSweep : public Placement {
     pdf_ = MakePdf("sweep.pdf", options);
   }
 
-  // A fresh host and record, after the import the scenario needs first.
+  // A fresh host and record on a file the filter has not seen, after the
+  // import the scenario needs first.
   void Start(const Scenario& scenario) {
+    ForgetPath();
     record_.reset();
     host_ = nullptr;
     host_ = std::make_unique<Host>();
@@ -90,6 +95,7 @@ class PageplaceSweep : public Placement {
     EXPECT_EQ(record_->tempFileRef, nullptr) << what;
     EXPECT_EQ(PlacedTestGetCounts().frameDepth, 0) << what;
     ExpectNothingLeft();
+    ForgetPath();
     if (!releaseFails) {
       EXPECT_TRUE(std::filesystem::is_empty(host_->TempFiles().Folder())) << what << ": file left";
     }
@@ -106,7 +112,7 @@ class PageplaceSweep : public Placement {
   void ExpectOutcome(const Outcome& outcome, int clean, int result, const std::string& what) {
     EXPECT_EQ(result, outcome.result == kAsClean ? clean : outcome.result) << what;
     EXPECT_EQ(record_->status, outcome.result == kAsClean ? 0 : outcome.status) << what;
-    if (record_->status) {
+    if (record_->status && !outcome.beforeDriver) {
       EXPECT_EQ(host_->Callbacks().ProgressCalls().back().percent, 100) << what;
     }
     ExpectFilesClosed(what);
