@@ -1,0 +1,81 @@
+// The page with unembedded fonts and a JPEG 2000 image, placed again and
+// again in one process under valgrind's memory checker, with a leak search
+// after each placement. Each placement may lose only what the suppression
+// file names (blocks cairo and poppler lose on these paths themselves), and
+// no later placement may lose more than the one before it.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <valgrind/memcheck.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fonts_jpx_page.h"
+#include "host/host.h"
+
+namespace {
+
+struct Losses {
+  unsigned long lost;        // definitely or indirectly, outside the suppressions
+  unsigned long suppressed;  // definitely, in blocks the suppression file names
+};
+
+Losses LossesSoFar() {
+  VALGRIND_DO_QUICK_LEAK_CHECK;
+  unsigned long lost = 0, suppressed = 0;
+  [[maybe_unused]] unsigned long dubious = 0, reachable = 0;
+  VALGRIND_COUNT_LEAKS(lost, dubious, reachable, suppressed);
+  return {lost, suppressed};
+}
+
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "repeated-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+void Place(Host& host, const FilterLibrary& filter, std::string path) {
+  std::unique_ptr<FilterRecord> record = host.NewRecord();
+  record->filePath = path.data();
+  EXPECT_EQ(host.Call(filter, CmdImport, record.get()), 1) << "status " << record->status;
+  EXPECT_EQ(host.Call(filter, CmdRelease, record.get()), 1);
+}
+
+TEST(RepeatedPlacements, LoseNoMoreEachTime) {
+  ASSERT_TRUE(RUNNING_ON_VALGRIND) << "for valgrind's memory checker only";
+  ScratchFolder folder;
+  ASSERT_FALSE(folder.Path().empty());
+  const std::string pdf = folder.Path() + "/page.pdf";
+  std::string error;
+  ASSERT_TRUE(WriteFontsJpxPage(pdf, &error)) << error;
+  Host host;
+  FilterLibrary filter;
+  ASSERT_TRUE(filter.Open(PAGEPLACE_LIBRARY)) << filter.Error();
+
+  std::vector<Losses> after;
+  for (int placement = 1; placement <= 4; ++placement) {
+    Place(host, filter, pdf);
+    after.push_back(LossesSoFar());
+  }
+  // The first placement also pays what the libraries set up once (the
+  // children of fontconfig's suppressed block count as lost indirectly).
+  const unsigned long each = after[1].suppressed - after[0].suppressed;
+  for (size_t i = 1; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].lost, after[0].lost) << "placement " << i + 1;
+    EXPECT_EQ(after[i].suppressed - after[i - 1].suppressed, each) << "placement " << i + 1;
+  }
+  RecordProperty("suppressed_bytes_per_placement", std::to_string(each));
+}
+
+}  // namespace
