@@ -22,6 +22,7 @@
 #include "fuzz_bytes.h"
 #include "fuzz_check.h"
 #include "host/host.h"
+#include "module_state.h"
 #include "pageplace_checks.h"
 #include "temp_folder.h"
 #include "win32_automation.h"
@@ -101,6 +102,9 @@ void RunPlacement(uint8_t choice, const Bytes& pdf) {
   CheckPageplaceCommand(RunCommand(FilterEntry, CmdImport, record.get(), log), context);
   CheckPageplaceCommand(RunCommand(FilterEntry, CmdRelease, record.get(), log), context);
   FUZZ_CHECK(FolderIsEmpty(host.TempFiles().Folder()), "a temporary file outlived the release");
+  // The remembered path is the filter's until it is unloaded; this input's
+  // copy goes, so that what the filter holds afterwards is what it lost.
+  ForgetPath();
 }
 
 }  // namespace
