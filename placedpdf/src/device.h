@@ -6,8 +6,8 @@
 #include <stdint.h>
 
 #include "placedpdf/records.h"
+#include "platform_win32.h"
 #include "registry.h"
-#include "wingdi.h"
 
 struct PdfRasterDeviceRec {
   PdfMemoryProcs memory;

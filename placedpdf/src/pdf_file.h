@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include <memory>
+
 class GooFile;
 
 struct PdfFile {
@@ -14,9 +16,15 @@ struct PdfFile {
   int32_t references;
 };
 
+// Larger files do not fit the address space next to their parsed objects.
+constexpr int64_t kMaxPdfFileBytes = 1 << 30;
+
 // Answers 0 and the opened file with one reference, or PdfErrFileNotFound,
-// PdfErrFileRead or PdfErrNoMemory.
+// PdfErrFileRead or PdfErrNoMemory. Each platform opens files its own way.
 int32_t OpenPdfFile(const char* name, PdfFile** file);
+// Answers 0 and a record of the opened file with one reference, or
+// PdfErrNoMemory and the file closed.
+int32_t KeepPdfFile(std::unique_ptr<GooFile> opened, PdfFile** file);
 PdfFile* RetainFile(PdfFile* file);
 // Closes the file with its last reference; null is ignored.
 void ReleaseFile(PdfFile* file);

@@ -1,5 +1,6 @@
 #include "call_faults.h"
 #include "client_memory.h"
+#include "context_surface.h"
 #include "device.h"
 #include "fixed_convert.h"
 #include "placedpdf/placedpdf.h"
@@ -37,8 +38,7 @@ PdfPort AGMNewRasterPort(const PdfMemoryProcs* memory, void*, void*, PdfRasterDe
 
 PdfPort AGMNewBitmapPort(HDC dc, const PdfMemoryProcs* memory, void*) {
   PLACEDPDF_ENTRY(nullptr);
-  Win32Surface surface;
-  if (!DrawingStarted() || !Win32GetSurface(dc, &surface)) return nullptr;
+  if (!DrawingStarted() || !UsableContext(dc)) return nullptr;
   return MakePort(memory, nullptr, dc);
 }
 

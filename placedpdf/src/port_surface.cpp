@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "context_surface.h"
 #include "placedpdf/errors.h"
 
 namespace {
@@ -87,36 +88,21 @@ int32_t RasterSurface(const PdfRasterDeviceRecord& r, cairo_surface_t** surface)
   return 0;
 }
 
-int32_t ContextSurface(HDC dc, cairo_surface_t** surface) {
-  Win32Surface pixels;
-  if (!Win32GetSurface(dc, &pixels) || !pixels.pixels || pixels.width <= 0 ||
-      pixels.height <= 0 ||
-      pixels.stride < cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, pixels.width)) {
-    return PdfErrSurface;
-  }
-  *surface = cairo_image_surface_create_for_data(pixels.pixels, CAIRO_FORMAT_RGB24, pixels.width,
-                                                 pixels.height, pixels.stride);
-  if (cairo_surface_status(*surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(*surface);
-    return PdfErrSurface;
-  }
-  return 0;
-}
-
 }  // namespace
 
 int32_t OpenPortSurface(const PdfPortRec* port, cairo_surface_t** surface) {
   return port->device ? RasterSurface(port->device->raster, surface)
-                      : ContextSurface(port->dc, surface);
+                      : OpenContextSurface(port->dc, surface);
 }
 
 void PortOrigin(const PdfPortRec* port, double* x, double* y) {
-  *x = port->device ? port->device->raster.x : 0;
-  *y = port->device ? port->device->raster.y : 0;
+  if (!port->device) return ContextOrigin(port->dc, x, y);
+  *x = port->device->raster.x;
+  *y = port->device->raster.y;
 }
 
 void ClosePortSurface(const PdfPortRec* port, cairo_surface_t* surface, bool keep) {
-  if (port->device && keep) CopyRasterOut(surface, port->device->raster);
-  if (!port->device) cairo_surface_flush(surface);
+  if (!port->device) return CloseContextSurface(surface);
+  if (keep) CopyRasterOut(surface, port->device->raster);
   cairo_surface_destroy(surface);
 }

@@ -20,7 +20,7 @@ BOOL CString::LoadString(UINT id) {
   std::vector<char> buffer(256);
   for (HMODULE module : AfxResourceModules()) {
     int length;
-    while ((length = LoadStringA(module, id, buffer.data(), (int)buffer.size())) ==
+    while ((length = ::LoadStringA(module, id, buffer.data(), (int)buffer.size())) ==
                (int)buffer.size() - 1 &&
            buffer.size() <= 65536)
       buffer.resize(buffer.size() * 2);

@@ -16,6 +16,30 @@
 // The run-time library's path functions, which the stand-in declares with
 // the rest.
 #include <stdlib.h>
+
+// The headers map these names to their A or W forms, which would rename
+// members of ours such as CString::LoadString; our code calls the A forms by
+// their own names.
+#undef LoadString
+#undef FindText
+
+// glibc's clearing that the compiler may not leave out, for secrets.
+inline void explicit_bzero(void* data, size_t size) { SecureZeroMemory(data, size); }
+
+// The longest text wsprintfA writes, with its terminating zero.
+#ifndef WSPRINTF_LIMIT
+#define WSPRINTF_LIMIT 1024
+#endif
+
+// A DLL's entry point is the function the loader calls by the name DllMain:
+// the module's own entry, given after the globals it uses, is called from it.
+typedef BOOL(WINAPI* DllMainProc)(HINSTANCE, DWORD, LPVOID);
+#define WIN32_MODULE_ENTRY(dllMain)                                           \
+  static const DllMainProc win32ModuleEntry = (dllMain);                      \
+  extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID how) { \
+    return win32ModuleEntry(module, reason, how);                             \
+  }
 #else
 #include "windows.h"
+#include "win32_module.h"
 #endif
