@@ -1,15 +1,24 @@
 # add_rc_resources(target script.rc)
 #
-# Compiles a resource script with the mingw resource compiler into the binary
-# .res format and links those bytes into the target as a read-only allocated
-# ELF section named .rsrc, where the Win32 subset's resource functions find
-# them through the module handle. The section is the .res image unchanged:
+# On Linux: compiles a resource script with the mingw resource compiler into
+# the binary .res format and links those bytes into the target as a
+# read-only allocated ELF section named .rsrc, where the Win32 subset's
+# resource functions find them through the module handle. The section is the .res image unchanged:
 #   objcopy -O binary --only-section=.rsrc lib.so out.res
 # gives it back. The script is preprocessed by the C compiler with
 # RC_INVOKED defined; its own folder and the Win32 subset's include folder are
 # on the include path. The .res file's path is kept in the target property
 # RC_RES_FILE.
 include_guard(GLOBAL)
+
+# On Windows the script is compiled into an object whose resource section
+# the linker makes the binary's own, as Windows expects it.
+if(WIN32)
+  function(add_rc_resources target script)
+    target_sources(${target} PRIVATE ${script})
+  endfunction()
+  return()
+endif()
 
 find_program(WINDRES_EXECUTABLE i686-w64-mingw32-windres REQUIRED)
 

@@ -4,8 +4,8 @@
 #include "filter_api/filter_entry.h"
 #include "library_startup.h"
 #include "module_state.h"
+#include "platform_win32.h"
 #include "remembered_password.h"
-#include "win32_module.h"
 
 int WINAPI FilterEntry(uint32_t command, FilterRecord* record) {
   if (!record) return 0;

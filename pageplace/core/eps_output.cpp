@@ -7,7 +7,7 @@
 #include "filter_api/host_services.h"
 #include "filter_memory/filter_memory.h"
 #include "library_frame.h"
-#include "windows.h"
+#include "platform_win32.h"
 
 namespace {
 

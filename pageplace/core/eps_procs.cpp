@@ -1,6 +1,6 @@
 #include "eps_procs.h"
 
-#include "windows.h"
+#include "platform_win32.h"
 
 int32_t PLACEDPDF_PROC WriteProc(const char* data, int32_t count, void* record) {
   HMMIO file = static_cast<HMMIO>(static_cast<PdfPsParams*>(record)->clientFile);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "placedpdf/placedpdf.h"
-#include "win32_types.h"
+#include "platform_win32.h"
 
 // Fills the print parameter record for rangeCount ranges from range on;
 // flag sets the values that an EPS print wants.

@@ -6,7 +6,7 @@
 #include <stdint.h>
 
 #include "placedpdf/types.h"
-#include "win32_types.h"
+#include "platform_win32.h"
 
 constexpr int kPreviewDpiCount = 4;
 // Preview resolutions in dots per inch, indexed by PageSelection::resolutionIndex.

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "platform_win32.h"
+
 namespace {
 
 char rememberedPassword[kMaxPasswordLength + 1];

@@ -2,7 +2,7 @@
 // find pageplace's dialog templates and strings.
 #pragma once
 
-#include "windows.h"
+#include "platform_win32.h"
 
 // Registers the module at process attach; false when the class library
 // refuses it, which fails the load.
