@@ -39,6 +39,9 @@ void MmioCases() {
   Report("mmioWrite after reopening", Text("%ld", (long)mmioWrite(file, "ab", 2)));
   mmioClose(file, 0);
   Report("mmio create truncates", Text("%ld", FileSize(path)));
+  Report("mmioWrite closed handle", Text("%ld", (long)mmioWrite(file, "ab", 2)));
+  Report("mmioClose closed handle", Text("%u", mmioClose(file, 0)));
+  Report("mmio closed handle wrote nothing", Text("%ld", FileSize(path)));
   DeleteFileA(path);
 
   char missing[] = "no_such_folder/x.tmp";
