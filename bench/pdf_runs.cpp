@@ -6,15 +6,12 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include "pageplace/resource_ids.h"
 #include "placedpdf/testing.h"
 #include "win32_automation.h"
 #include "windows.h"
 
 namespace {
-
-constexpr UINT kImportDialog = 14125;
-constexpr int kPageList = 1001;
-constexpr int kResolutionList = 1002;
 
 int32_t g_rowsDelivered = 0;
 
@@ -30,7 +27,7 @@ struct ResolutionChoice {
 
 void ChooseAndAccept(HWND dialog, void* context) {
   auto* choice = static_cast<ResolutionChoice*>(context);
-  Win32SelectComboItem(GetDlgItem(dialog, kResolutionList), choice->index);
+  Win32SelectComboItem(GetDlgItem(dialog, IDC_RESOLUTION), choice->index);
   Win32Click(GetDlgItem(dialog, IDOK));
 }
 
@@ -43,7 +40,7 @@ struct Paging {
 
 void PageOnOrCancel(HWND dialog, void* context) {
   auto* paging = static_cast<Paging*>(context);
-  HWND list = GetDlgItem(dialog, kPageList);
+  HWND list = GetDlgItem(dialog, IDC_PAGE_LIST);
   RECT cell = {};
   RECT client = {};
   SendMessage(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&cell));
@@ -57,13 +54,13 @@ void PageOnOrCancel(HWND dialog, void* context) {
   }
   Win32ScrollColumns(list, visible);
   paging->columnsLeft -= visible;
-  Win32AddScriptStep(kImportDialog, PageOnOrCancel, paging);
+  Win32AddScriptStep(IDD_IMPORT_PDF, PageOnOrCancel, paging);
 }
 
 // The first step learns how many columns there are to page through.
 void CountThenPage(HWND dialog, void* context) {
   auto* paging = static_cast<Paging*>(context);
-  paging->columnsLeft = int32_t(SendMessage(GetDlgItem(dialog, kPageList), LB_GETCOUNT, 0, 0));
+  paging->columnsLeft = int32_t(SendMessage(GetDlgItem(dialog, IDC_PAGE_LIST), LB_GETCOUNT, 0, 0));
   PageOnOrCancel(dialog, context);
 }
 
@@ -131,7 +128,7 @@ bool PagePlacer::ChooseResolution(const std::string& path, int resolutionIndex) 
   std::unique_ptr<FilterRecord> record = Record(path, 0);
   ResolutionChoice choice{resolutionIndex};
   Win32ClearScript();
-  Win32AddScriptStep(kImportDialog, ChooseAndAccept, &choice);
+  Win32AddScriptStep(IDD_IMPORT_PDF, ChooseAndAccept, &choice);
   bool chosen = host_.Call(pageplace_, CmdOptions, record.get()) == 1;
   Win32ClearScript();
   return chosen;
@@ -153,7 +150,7 @@ bool PagePlacer::BrowseStrip(const std::string& path, StripBrowse* browse) {
   int32_t drawsBefore = PlacedTestCallCount("PDPageDrawContents");
   Paging paging{browse, 0};
   Win32ClearScript();
-  Win32AddScriptStep(kImportDialog, CountThenPage, &paging);
+  Win32AddScriptStep(IDD_IMPORT_PDF, CountThenPage, &paging);
   host_.Call(pageplace_, CmdOptions, record.get());
   Win32ClearScript();
   browse->draws = PlacedTestCallCount("PDPageDrawContents") - drawsBefore;

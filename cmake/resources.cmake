@@ -1,4 +1,4 @@
-# add_rc_resources(target script.rc)
+# add_rc_resources(target script.rc [include folders...])
 #
 # On Linux: compiles a resource script with the mingw resource compiler into
 # the binary .res format and links those bytes into the target as a
@@ -6,9 +6,9 @@
 # resource functions find them through the module handle. The section is the .res image unchanged:
 #   objcopy -O binary --only-section=.rsrc lib.so out.res
 # gives it back. The script is preprocessed by the C compiler with
-# RC_INVOKED defined; its own folder and the Win32 subset's include folder are
-# on the include path. The .res file's path is kept in the target property
-# RC_RES_FILE.
+# RC_INVOKED defined; its own folder, the Win32 subset's include folder and
+# the folders named after the script are on the include path. The .res
+# file's path is kept in the target property RC_RES_FILE.
 include_guard(GLOBAL)
 
 # On Windows the script is compiled into an object whose resource section
@@ -16,6 +16,9 @@ include_guard(GLOBAL)
 if(WIN32)
   function(add_rc_resources target script)
     target_sources(${target} PRIVATE ${script})
+    if(ARGN)
+      set_property(SOURCE ${script} APPEND PROPERTY INCLUDE_DIRECTORIES ${ARGN})
+    endif()
   endfunction()
   return()
 endif()
@@ -29,6 +32,10 @@ function(add_rc_resources target script)
   set(res ${CMAKE_CURRENT_BINARY_DIR}/${target}_${script_name}.res)
   set(obj ${CMAKE_CURRENT_BINARY_DIR}/${target}_${script_name}_rsrc.o)
   set(dep ${res}.d)
+  set(includes)
+  foreach(folder ${ARGN})
+    list(APPEND includes -I ${folder})
+  endforeach()
   # An empty stack note keeps the object from asking for an executable stack.
   set(empty ${CMAKE_BINARY_DIR}/rc_empty_section)
   file(TOUCH ${empty})
@@ -38,7 +45,7 @@ function(add_rc_resources target script)
             --preprocessor=${CMAKE_C_COMPILER} --preprocessor-arg=-E --preprocessor-arg=-xc
             --preprocessor-arg=-DRC_INVOKED --preprocessor-arg=-MD
             --preprocessor-arg=-MT${res} --preprocessor-arg=-MF${dep}
-            -I ${script_dir} -I ${PROJECT_SOURCE_DIR}/platform/win32/include
+            -I ${script_dir} -I ${PROJECT_SOURCE_DIR}/platform/win32/include ${includes}
             -i ${script_path} -o ${res}
     DEPENDS ${script_path}
     DEPFILE ${dep}

@@ -26,7 +26,7 @@ static uint8_t* BuildExtraData(uint32_t flags, const uint8_t* block, uint32_t bl
   uint8_t* extra = static_cast<uint8_t*>(FilterMalloc(total, "extra data"));
   if (!extra) return nullptr;
   PutLittleEndian32(extra, static_cast<uint32_t>(total));
-  PutLittleEndian32(extra + 4, 1);
+  PutLittleEndian32(extra + 4, kExtraDataVersion);
   PutLittleEndian32(extra + 8, flags);
   if (block) memcpy(extra + kExtraHeaderSize, block, blockSize);
   if (path) memcpy(extra + kExtraHeaderSize + blockSize, path, pathSize);

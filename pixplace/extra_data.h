@@ -1,34 +1,12 @@
-// The extra-data block attached to the record: a header of three words, the
-// embedded block's bytes, then the clipping path record.
+// Building, attaching and releasing the extra-data block; its layout is the
+// host's contract in filter_api/extra_data.h.
 #pragma once
 
 #include <stdint.h>
 
+#include "filter_api/extra_data.h"
+
 struct FilterRecord;
-
-enum ExtraDataFlag : uint32_t {
-  ExtraBlock = 0x10000,
-  ExtraClipPath = 0x20000,
-  ExtraBlockV7 = 0x40000,
-};
-
-constexpr uint32_t kExtraHeaderSize = 12;
-constexpr uint32_t kPathRecordTag = 4;
-
-// Node types of the path record.
-enum PathNodeType : uint8_t {
-  NodeMoveTo = 0x04,
-  NodeLineUpper = 0x44,
-  NodeLineLower = 0x54,
-  NodeControl = 0xD0,
-  NodeCurveUpper = 0x84,
-  NodeCurveLower = 0x94,
-  NodeEndBit = 0x04,
-  NodeCloseBit = 0x08,
-};
-
-// Bytes of the path record for n points.
-constexpr uint64_t PathRecordSize(uint64_t points) { return 9 * points + 16; }
 
 void PutLittleEndian32(uint8_t* out, uint32_t value);
 

@@ -1,14 +1,10 @@
 #include "clip_path_svg.h"
 
+#include "filter_api/extra_data.h"
+
 namespace {
 
-constexpr uint8_t kKindMask = 0xF0;
-constexpr uint8_t kStart = 0x00;
-constexpr uint8_t kControl = 0xD0;
-constexpr uint8_t kCurveUpper = 0x80;
-constexpr uint8_t kCurveLower = 0x90;
-constexpr uint8_t kEndBit = 0x04;
-constexpr uint8_t kCloseBit = 0x08;
+constexpr uint8_t Kind(uint8_t type) { return type & NodeKindMask; }
 
 std::string Point(const ClipNode& node) {
   return std::to_string(node.x) + " " + std::to_string(node.y);
@@ -34,23 +30,24 @@ std::string SvgPathData(const std::vector<ClipNode>& nodes) {
   std::string d;
   std::vector<ClipNode> controls;
   for (const ClipNode& node : nodes) {
-    uint8_t kind = node.type & kKindMask;
-    if (kind == kControl) {
+    uint8_t kind = Kind(node.type);
+    if (kind == Kind(NodeControl)) {
       controls.push_back(node);
       continue;
     }
     d += d.empty() ? "" : " ";
-    if (kind == kStart) {
+    bool start = kind == Kind(NodeMoveTo);
+    if (start) {
       d += "M " + Point(node);
-    } else if (kind == kCurveUpper || kind == kCurveLower) {
+    } else if (kind == Kind(NodeCurveUpper) || kind == Kind(NodeCurveLower)) {
       while (controls.size() < 2) controls.push_back(node);
       d += "C " + Point(controls[0]) + " " + Point(controls[1]) + " " + Point(node);
     } else {
       d += "L " + Point(node);
     }
     controls.clear();
-    bool closes = kind == kStart ? (node.type & (kEndBit | kCloseBit)) == kCloseBit
-                                 : (node.type & kCloseBit) != 0;
+    bool closes = start ? (node.type & (NodeEndBit | NodeCloseBit)) == NodeCloseBit
+                        : (node.type & NodeCloseBit) != 0;
     if (closes) d += " Z";
   }
   return d;

@@ -24,9 +24,9 @@ std::string FlagNames(uint32_t flags) {
   const struct {
     uint32_t flag;
     const char* name;
-  } names[] = {{kExtraBlockFlag, "ExtraBlock"},
-               {kExtraClipPathFlag, "ExtraClipPath"},
-               {kExtraBlockV7Flag, "ExtraBlockV7"}};
+  } names[] = {{ExtraBlock, "ExtraBlock"},
+               {ExtraClipPath, "ExtraClipPath"},
+               {ExtraBlockV7, "ExtraBlockV7"}};
   std::string text;
   for (const auto& n : names) {
     if (!(flags & n.flag)) continue;

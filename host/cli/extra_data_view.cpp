@@ -2,9 +2,6 @@
 
 namespace {
 
-constexpr uint32_t kHeaderSize = 12;
-constexpr uint32_t kPathTag = 4;
-
 uint32_t Word(const uint8_t* at) {
   return at[0] | at[1] << 8 | at[2] << 16 | uint32_t(at[3]) << 24;
 }
@@ -16,7 +13,7 @@ bool FindPathRecord(const uint8_t* rest, uint32_t length, bool hasBlock, uint32_
   for (uint32_t at = 0; uint64_t{at} + 16 <= length; ++at) {
     if (!hasBlock && at > 0) break;
     uint64_t points = Word(rest + at + 4);
-    if (Word(rest + at) == kPathTag && 9 * points + 16 == length - at) {
+    if (Word(rest + at) == kPathRecordTag && PathRecordSize(points) == length - at) {
       *offset = at;
       return true;
     }
@@ -39,17 +36,17 @@ void ReadPath(const uint8_t* record, std::vector<ClipNode>* path) {
 
 bool ReadExtraData(const uint8_t* extra, ExtraDataView* view, std::string* error) {
   view->size = Word(extra);
-  if (view->size < kHeaderSize) {
+  if (view->size < kExtraHeaderSize) {
     *error = "extra data of " + std::to_string(view->size) + " bytes has no header";
     return false;
   }
   view->version = Word(extra + 4);
   view->flags = Word(extra + 8);
-  const uint8_t* rest = extra + kHeaderSize;
-  uint32_t length = view->size - kHeaderSize;
-  bool hasBlock = view->flags & (kExtraBlockFlag | kExtraBlockV7Flag);
+  const uint8_t* rest = extra + kExtraHeaderSize;
+  uint32_t length = view->size - kExtraHeaderSize;
+  bool hasBlock = view->flags & (ExtraBlock | ExtraBlockV7);
   uint32_t blockSize = length;
-  view->hasPath = view->flags & kExtraClipPathFlag;
+  view->hasPath = view->flags & ExtraClipPath;
   if (view->hasPath) {
     if (!FindPathRecord(rest, length, hasBlock, &blockSize)) {
       *error = "extra data announces a clipping path but holds none";

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "filter_api/extra_data.h"
+
 struct ClipNode {
   int32_t x = 0;
   int32_t y = 0;
@@ -21,10 +23,6 @@ struct ExtraDataView {
   bool hasPath = false;
   std::vector<ClipNode> path;
 };
-
-constexpr uint32_t kExtraBlockFlag = 0x10000;
-constexpr uint32_t kExtraClipPathFlag = 0x20000;
-constexpr uint32_t kExtraBlockV7Flag = 0x40000;
 
 // Reads the block at extra, which holds its own size in its first word.
 // Fails with a reason when the parts do not add up to that size.

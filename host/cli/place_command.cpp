@@ -11,6 +11,7 @@
 
 #include "command.h"
 #include "filter_session.h"
+#include "pageplace/resource_ids.h"
 #include "place_dialog.h"
 #include "report.h"
 #include "session_steps.h"
@@ -31,8 +32,6 @@ const char kPlaceUsage[] =
     "  --thumbnails FILE  save the page strip as the dialog drew it, as PNG\n"
     "  --no-dialog        send CmdOptions with FlagNoDialog: the remembered page and\n"
     "                     resolution (page 1 at 72 dpi for a new file)\n";
-
-const int kDialogDpi[] = {72, 96, 120, 300};
 
 struct PlaceOptions {
   CommonOptions common;
@@ -58,8 +57,8 @@ bool TakeNumber(int argc, char** argv, int* i, int* number, std::string* error) 
 bool TakeDpi(int argc, char** argv, int* i, int* resolutionIndex, std::string* error) {
   int dpi = 0;
   if (!TakeNumber(argc, argv, i, &dpi, error)) return false;
-  for (int index = 0; index < 4; ++index)
-    if (kDialogDpi[index] == dpi) {
+  for (int index = 0; index < PREVIEW_DPI_COUNT; ++index)
+    if (previewDpi[index] == dpi) {
       *resolutionIndex = index;
       return true;
     }

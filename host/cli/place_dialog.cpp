@@ -1,15 +1,9 @@
 #include "place_dialog.h"
 
+#include "pageplace/resource_ids.h"
 #include "win32_automation.h"
 
 namespace {
-
-const UINT kImportDialog = 14125;
-const UINT kPasswordDialog = 14126;
-const int kPageList = 1001;
-const int kResolutionList = 1002;
-const int kStatusLine = 1003;
-const int kPasswordEdit = 1005;
 
 std::string DisplayedText(HWND window) {
   char text[256] = "";
@@ -44,8 +38,8 @@ void PlaceDialogDriver::Arm() { Win32AddScriptStep(0, OnDialog, this); }
 void PlaceDialogDriver::OnDialog(HWND dialog, void* self) {
   PlaceDialogDriver* driver = static_cast<PlaceDialogDriver*>(self);
   switch (Win32GetDialogTemplateId(dialog)) {
-    case kPasswordDialog: driver->AnswerPassword(dialog); break;
-    case kImportDialog: driver->ScrollToPage(dialog); break;
+    case IDD_PASSWORD: driver->AnswerPassword(dialog); break;
+    case IDD_IMPORT_PDF: driver->ScrollToPage(dialog); break;
     default: driver->CancelWith(dialog, "an unknown dialog came up");
   }
 }
@@ -65,14 +59,14 @@ void PlaceDialogDriver::AnswerPassword(HWND dialog) {
     CancelWith(dialog, error.empty() ? "the document asks for a password" : error);
     return;
   }
-  Win32TypeText(GetDlgItem(dialog, kPasswordEdit), password);
+  Win32TypeText(GetDlgItem(dialog, IDC_PASSWORD), password);
   Win32Click(GetDlgItem(dialog, IDOK));
   notes_.push_back("password dialog: password typed");
   Win32AddScriptStep(0, OnDialog, this);
 }
 
 void PlaceDialogDriver::ScrollToPage(HWND dialog) {
-  HWND list = GetDlgItem(dialog, kPageList);
+  HWND list = GetDlgItem(dialog, IDC_PAGE_LIST);
   int pages = Count(list);
   if (answers_.page > pages) {
     CancelWith(dialog, "page " + std::to_string(answers_.page) + " is beyond the document's " +
@@ -81,24 +75,24 @@ void PlaceDialogDriver::ScrollToPage(HWND dialog) {
   }
   if (answers_.page > 0)
     if (int columns = ColumnsToShow(list, answers_.page - 1)) Win32ScrollColumns(list, columns);
-  Win32AddScriptStep(kImportDialog, OnStripShown, this);
+  Win32AddScriptStep(IDD_IMPORT_PDF, OnStripShown, this);
 }
 
 void PlaceDialogDriver::ChoosePage(HWND dialog) {
-  if (answers_.page > 0 && !Win32ClickListItem(GetDlgItem(dialog, kPageList), answers_.page - 1)) {
+  if (answers_.page > 0 && !Win32ClickListItem(GetDlgItem(dialog, IDC_PAGE_LIST), answers_.page - 1)) {
     CancelWith(dialog, "page " + std::to_string(answers_.page) + " cannot be clicked in the strip");
     return;
   }
   if (answers_.resolutionIndex >= 0)
-    Win32SelectComboItem(GetDlgItem(dialog, kResolutionList), answers_.resolutionIndex);
-  Win32AddScriptStep(kImportDialog, OnPageChosen, this);
+    Win32SelectComboItem(GetDlgItem(dialog, IDC_RESOLUTION), answers_.resolutionIndex);
+  Win32AddScriptStep(IDD_IMPORT_PDF, OnPageChosen, this);
 }
 
 void PlaceDialogDriver::Accept(HWND dialog) {
-  notes_.push_back("import dialog: " + DisplayedText(GetDlgItem(dialog, kStatusLine)) + ", " +
-                   DisplayedText(GetDlgItem(dialog, kResolutionList)));
+  notes_.push_back("import dialog: " + DisplayedText(GetDlgItem(dialog, IDC_STATUS_LINE)) + ", " +
+                   DisplayedText(GetDlgItem(dialog, IDC_RESOLUTION)));
   if (!answers_.thumbnails.empty()) {
-    if (Win32SaveWindowPng(GetDlgItem(dialog, kPageList), answers_.thumbnails.c_str())) {
+    if (Win32SaveWindowPng(GetDlgItem(dialog, IDC_PAGE_LIST), answers_.thumbnails.c_str())) {
       notes_.push_back("wrote " + answers_.thumbnails + ": the page strip");
     } else {
       CancelWith(dialog, "cannot write " + answers_.thumbnails);

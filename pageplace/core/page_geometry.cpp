@@ -6,8 +6,6 @@
 #include "filter_api/filter_record.h"
 #include "size_limits.h"
 
-const int32_t previewDpi[kPreviewDpiCount] = {72, 96, 120, 300};
-
 namespace {
 
 constexpr double kOneSeventySecond = 1.0 / 72;
@@ -34,7 +32,7 @@ bool ProcessorHasSsse3() {
 }  // namespace
 
 int32_t PreviewDpi(int32_t resolutionIndex) {
-  if (resolutionIndex < 0 || resolutionIndex >= kPreviewDpiCount) return previewDpi[0];
+  if (resolutionIndex < 0 || resolutionIndex >= PREVIEW_DPI_COUNT) return previewDpi[0];
   return previewDpi[resolutionIndex];
 }
 

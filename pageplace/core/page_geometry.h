@@ -5,12 +5,9 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "pageplace/resource_ids.h"
 #include "placedpdf/types.h"
 #include "platform_win32.h"
-
-constexpr int kPreviewDpiCount = 4;
-// Preview resolutions in dots per inch, indexed by PageSelection::resolutionIndex.
-extern const int32_t previewDpi[kPreviewDpiCount];
 
 // previewDpi[resolutionIndex]; 72 for an index outside the table.
 int32_t PreviewDpi(int32_t resolutionIndex);

@@ -3,9 +3,9 @@
 #include "commands.h"
 #include "library_frame.h"
 #include "opened_page.h"
+#include "pageplace/resource_ids.h"
 #include "pdf_imp_dlg.h"
 #include "prompt_auth.h"
-#include "resource_ids.h"
 #include "silent_auth.h"
 
 namespace {

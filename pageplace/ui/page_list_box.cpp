@@ -3,9 +3,9 @@
 #include "memory_procs.h"
 #include "page_geometry.h"
 #include "page_info.h"
+#include "pageplace/resource_ids.h"
 #include "preview.h"
 #include "quiet_release.h"
-#include "resource_ids.h"
 
 namespace {
 

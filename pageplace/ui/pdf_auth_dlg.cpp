@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "resource_ids.h"
+#include "pageplace/resource_ids.h"
 
 BEGIN_MESSAGE_MAP(CPDFAuthDlg, CDialog)
 END_MESSAGE_MAP()

@@ -4,8 +4,8 @@
 #include "filter_api/host_services.h"
 #include "module_state.h"
 #include "page_info.h"
+#include "pageplace/resource_ids.h"
 #include "quiet_release.h"
-#include "resource_ids.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "fuzz_check.h"
 #include "host/host.h"
 #include "module_state.h"
+#include "pageplace/resource_ids.h"
 #include "pageplace_checks.h"
 #include "temp_folder.h"
 #include "win32_automation.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr uint8_t kPreviewBit = 1;
 constexpr uint8_t kDialogBit = 2;
 constexpr int kResolutionShift = 2;  // two bits: the index in the dialog's list
-constexpr UINT kImportDialog = 14125;
-constexpr int kResolutionList = 1002;
 constexpr RECT kFrame = {0, 0, 120, 90};
 
 // The file the PDF is read from, in a folder of this process's own.
@@ -54,7 +53,7 @@ void WritePdf(const Bytes& pdf) {
 
 // Chooses the resolution and accepts the dialog once its thumbnails are drawn.
 void AcceptDialog(HWND dialog, void* resolution) {
-  Win32SelectComboItem(GetDlgItem(dialog, kResolutionList), *static_cast<int*>(resolution));
+  Win32SelectComboItem(GetDlgItem(dialog, IDC_RESOLUTION), *static_cast<int*>(resolution));
   Win32Click(GetDlgItem(dialog, IDOK));
 }
 
@@ -90,7 +89,7 @@ void RunPlacement(uint8_t choice, const Bytes& pdf) {
   if (choice & kDialogBit) {
     int resolution = (choice >> kResolutionShift) & 3;
     Win32ClearScript();
-    Win32AddScriptStep(kImportDialog, AcceptDialog, &resolution);
+    Win32AddScriptStep(IDD_IMPORT_PDF, AcceptDialog, &resolution);
     CheckDialog(RunCommand(FilterEntry, CmdOptions, record.get(), log), handles);
     Win32ClearScript();
     record->status = 0;

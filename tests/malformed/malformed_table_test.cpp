@@ -6,6 +6,7 @@
 
 #include "case_runner.h"
 #include "eps_inputs.h"
+#include "filter_api/extra_data.h"
 #include "malformed_case.h"
 #include "pdf_inputs.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr FilterKind Eps = FilterKind::Eps;
 constexpr FilterKind Pdf = FilterKind::Pdf;
-constexpr uint32_t kBlock = 0x10000;  // extra-data flags
-constexpr uint32_t kPath = 0x20000;
 constexpr int32_t kPageWidth = 612;  // the good PDF's page at 72 dots per inch
 constexpr int32_t kPageHeight = 792;
 
@@ -311,31 +310,31 @@ const MalformedCase kCases[] = {
     {"block_count_beyond_the_data", Eps,
      WithLine(EpsWithBlockAndPath, "QuarnelBegin", "%%QuarnelBegin 100000"), ImportsWhole()},
     {"block_count_negative", Eps,
-     WithLine(EpsWithBlockAndPath, "QuarnelBegin", "%%QuarnelBegin -3"), ImportsWhole(kPath)},
+     WithLine(EpsWithBlockAndPath, "QuarnelBegin", "%%QuarnelBegin -3"), ImportsWhole(ExtraClipPath)},
     {"path_count_negative", Eps,
      WithLine(EpsWithBlockAndPath, "SetClippingRegion", "%SetClippingRegion -4 eoclip"),
-     ImportsWhole(kBlock)},
+     ImportsWhole(ExtraBlock)},
     {"path_count_huge", Eps,
      WithLine(EpsWithBlockAndPath, "SetClippingRegion", "%SetClippingRegion 2147483647 eoclip"),
-     ImportsWhole(kBlock)},
+     ImportsWhole(ExtraBlock)},
     {"path_announces_more_points_than_lines", Eps,
      WithLine(EpsWithBlockAndPath, "SetClippingRegion", "%SetClippingRegion 40 eoclip"),
-     ImportsWhole(kBlock)},
+     ImportsWhole(ExtraBlock)},
 
     // Bounding boxes at the ends of 32 bits. The last is taken over as the
     // image's box, so the path's origin lies beyond 32 bits.
     {"bounding_box_at_the_int32_limits", Eps,
      WithLine(EpsWithPath,
               "%%BoundingBox:", "%%BoundingBox: -2147483648 -2147483648 2147483647 2147483647"),
-     ImportsWhole(kPath)},
+     ImportsWhole(ExtraClipPath)},
     {"bounding_box_upside_down", Eps,
      WithLine(EpsWithPath,
               "%%BoundingBox:", "%%BoundingBox: 2147483647 2147483647 -2147483648 -2147483648"),
-     ImportsWhole(kPath)},
+     ImportsWhole(ExtraClipPath)},
     {"bounding_box_taken_over_at_the_int32_minimum", Eps,
      WithLine(EpsWithPath,
               "%%BoundingBox:", "%%BoundingBox: -2147483648 -2147483648 -2147483643 -2147483644"),
-     ImportsWhole(kPath)},
+     ImportsWhole(ExtraClipPath)},
 
     // Image geometry out of range. The info command passes the numbers on;
     // the import refuses an image without pixels as unsupported and one
@@ -379,7 +378,7 @@ const MalformedCase kCases[] = {
     // Image data that is not there or ends early. Scaled by half, stored
     // rows 1 and 3 come in before row 5 fails.
     {"bitmap_marker_missing", Eps, WithLine(EpsWithBlock, "@cc load @BMP", "@cc load"),
-     DataMissing(kBlock)},
+     DataMissing(ExtraBlock)},
     {"begin_binary_missing", Eps, WithLine(ImageDataEps, "BeginBinary", "%%Binary"),
      DataMissing(0)},
     {"data_ends_in_row_5",

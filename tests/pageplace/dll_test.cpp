@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "filter_api/filter_record.h"
+#include "pageplace/resource_ids.h"
 #include "pdf_fixtures.h"
 #include "platform_win32.h"
-#include "resource_ids.h"
 
 namespace {
 

@@ -25,12 +25,12 @@ void SelectWithKeys(HWND list, int index) {
 TEST_F(ImportDialog, StatusLineFollowsTheSelection) {
   std::string pdf = DistinctPagesPdf("nine.pdf", 9);
   std::vector<std::string> lines;
-  script_.On(kImportDialog, [&](HWND dialog) {
+  script_.On(IDD_IMPORT_PDF, [&](HWND dialog) {
     lines.push_back(StatusLine(dialog));
     EXPECT_TRUE(Win32ClickListItem(List(dialog), 2));
   });
-  script_.On(kImportDialog, [&](HWND dialog) { lines.push_back(StatusLine(dialog)); });
-  Press(kImportDialog, IDCANCEL);
+  script_.On(IDD_IMPORT_PDF, [&](HWND dialog) { lines.push_back(StatusLine(dialog)); });
+  Press(IDD_IMPORT_PDF, IDCANCEL);
   EXPECT_EQ(RunOptions(pdf), 0);
   EXPECT_EQ(lines, (std::vector<std::string>{"Selected Page: 1 of 9", "Selected Page: 3 of 9"}));
 }
@@ -65,16 +65,16 @@ TEST_F(ImportDialog, ChoicesComeBackOnlyWhenTheDialogIsAccepted) {
   std::string pdf = DistinctPagesPdf("seven.pdf", 7);
   for (const ChoiceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    script_.On(kImportDialog, [](HWND d) {
+    script_.On(IDD_IMPORT_PDF, [](HWND d) {
       Win32ClickListItem(List(d), 1);
       Win32SelectComboItem(Combo(d), 1);
     });
-    Press(kImportDialog, IDOK);
+    Press(IDD_IMPORT_PDF, IDOK);
     ASSERT_EQ(RunOptions(pdf), 1);
     ASSERT_EQ(ChoiceOf(pdf, 7), before);
 
-    script_.On(kImportDialog, c.act);
-    if (c.finish) Press(kImportDialog, c.finish);
+    script_.On(IDD_IMPORT_PDF, c.act);
+    if (c.finish) Press(IDD_IMPORT_PDF, c.finish);
     int32_t status = -1;
     EXPECT_EQ(RunOptions(pdf, &status), c.result);
     EXPECT_EQ(status, 0);
@@ -98,18 +98,18 @@ class RememberedPage : public OptionsDialog,
 TEST_P(RememberedPage, AtOrBeyondTheCountSelectsPageOne) {
   const RememberedCase& c = GetParam();
   std::string pdf = DistinctPagesPdf("doc.pdf", 9);
-  script_.On(kImportDialog, [&](HWND d) { SelectWithKeys(List(d), c.chosen); });
-  Press(kImportDialog, IDOK);
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) { SelectWithKeys(List(d), c.chosen); });
+  Press(IDD_IMPORT_PDF, IDOK);
   ASSERT_EQ(RunOptions(pdf), 1);
   DistinctPagesPdf("doc.pdf", c.pagesAfter);
 
   int selected = -2;
   std::string line;
-  script_.On(kImportDialog, [&](HWND d) {
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
     selected = static_cast<int>(SendMessageA(List(d), LB_GETCURSEL, 0, 0));
     line = StatusLine(d);
   });
-  Press(kImportDialog, IDOK);
+  Press(IDD_IMPORT_PDF, IDOK);
   EXPECT_EQ(RunOptions(pdf), 1);
   EXPECT_EQ(selected, c.selected);
   EXPECT_EQ(line, c.line);
@@ -147,11 +147,11 @@ TEST_F(ImportDialog, ChoiceHoldsForPathsOfAnyLength) {
     SCOPED_TRACE(length);
     std::string pdf = DistinctPagesPdf(NameOfPathLength(scratch_.Path(""), length), 4);
     ASSERT_EQ(pdf.size(), length);
-    script_.On(kImportDialog, [](HWND d) {
+    script_.On(IDD_IMPORT_PDF, [](HWND d) {
       Win32ClickListItem(List(d), 2);
       Win32SelectComboItem(Combo(d), 3);
     });
-    Press(kImportDialog, IDOK);
+    Press(IDD_IMPORT_PDF, IDOK);
     ASSERT_EQ(RunOptions(pdf), 1);
     EXPECT_EQ(ChoiceOf(pdf, 4), (Choice{2, 3}));
     EXPECT_EQ(ChoiceOf(pdf, 4), (Choice{2, 3})) << "and for the command after that";
@@ -163,7 +163,7 @@ TEST_F(ImportDialog, OnePageDocumentShowsOneThumbnailAndADoubleClickAccepts) {
   std::string pdf = DistinctPagesPdf("one.pdf", 1);
   int count = 0;
   std::string line;
-  script_.On(kImportDialog, [&](HWND d) {
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
     count = static_cast<int>(SendMessageA(List(d), LB_GETCOUNT, 0, 0));
     line = StatusLine(d);
     EXPECT_TRUE(Win32DoubleClickListItem(List(d), 0));
@@ -187,13 +187,13 @@ TEST_F(ImportDialog, ColumnsTakeTheProportionsOfPageOne) {
     std::string pdf = PagesPdf("cells.pdf", sizes);
     RECT first = {}, last = {}, client = {};
     int itemHeight = 0;
-    script_.On(kImportDialog, [&](HWND d) {
+    script_.On(IDD_IMPORT_PDF, [&](HWND d) {
       first = ItemRect(List(d), 0);
       last = ItemRect(List(d), 3);
       GetClientRect(List(d), &client);
       itemHeight = static_cast<int>(SendMessageA(List(d), LB_GETITEMHEIGHT, 0, 0));
     });
-    Press(kImportDialog, IDCANCEL);
+    Press(IDD_IMPORT_PDF, IDCANCEL);
     EXPECT_EQ(RunOptions(pdf), 0);
     int width = static_cast<int>(c.first.width * (itemHeight / c.first.height));
     EXPECT_EQ(first.right - first.left, width) << c.first.width << " x " << c.first.height;
@@ -255,7 +255,7 @@ TEST_F(OptionsFailure, WrongPasswordAndMissingPermissionAreTold) {
       if (c.typed) {
         TypePassword(c.typed);
       } else {
-        Press(kPasswordDialog, IDCANCEL);
+        Press(IDD_PASSWORD, IDCANCEL);
       }
     }
     if (c.failCode) PlacedTestFailCall("PDDocOpen", 1, c.failCode);
@@ -282,14 +282,14 @@ TEST_P(Help, RequestsGoToTheHostWithTheHelpPath) {
   std::string pdf = DistinctPagesPdf("a.pdf", 3);
   HWND control = nullptr;
   POINT screen = {};
-  script_.On(kImportDialog, [&](HWND d) {
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
     control = GetDlgItem(d, GetParam().control);
     EXPECT_TRUE(Win32PressF1(control));
     EXPECT_TRUE(Win32RightClickAt(control, 4, 5));
     screen = {4, 5};
     ClientToScreen(control, &screen);
   });
-  Press(kImportDialog, IDCANCEL);
+  Press(IDD_IMPORT_PDF, IDCANCEL);
   EXPECT_EQ(RunOptions(pdf), 0);
 
   HINSTANCE filter = GetModuleHandleA(PAGEPLACE_LIBRARY);
@@ -328,15 +328,16 @@ int WINAPI FillWholeBuffer(FilterRecord*, char* buffer, int32_t size) {
 TEST_F(ImportDialog, HelpPathIsEndedWithinItsBuffer) {
   services_.GetHelpPath = FillWholeBuffer;
   std::string pdf = DistinctPagesPdf("a.pdf", 1);
-  script_.On(kImportDialog, [](HWND d) { Win32PressF1(List(d)); });
-  Press(kImportDialog, IDCANCEL);
+  script_.On(IDD_IMPORT_PDF, [](HWND d) { Win32PressF1(List(d)); });
+  Press(IDD_IMPORT_PDF, IDCANCEL);
   EXPECT_EQ(RunOptions(pdf), 0);
   ASSERT_EQ(helpRequests_.size(), 1u);
   EXPECT_EQ(helpRequests_[0].helpPath, std::string(259, 'h'));
 }
 
 INSTANTIATE_TEST_SUITE_P(ImportDialog, Help,
-                         ::testing::Values(HelpCase{1001, 0xB70A03E9}, HelpCase{1002, 0xB70A03EA}),
+                         ::testing::Values(HelpCase{IDC_PAGE_LIST, HELPID_PAGE_LIST},
+                                           HelpCase{IDC_RESOLUTION, HELPID_RESOLUTION}),
                          [](const auto& info) { return "Control" + std::to_string(info.param.control); });
 
 }  // namespace

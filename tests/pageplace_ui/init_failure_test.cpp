@@ -25,7 +25,7 @@ class FillingFails : public OptionsDialog, public ::testing::WithParamInterface<
 TEST_P(FillingFails, EndsTheDialogBeforeItShows) {
   const FillFailure& c = GetParam();
   std::string pdf = DistinctPagesPdf("five.pdf", 5);
-  script_.On(kImportDialog, [](HWND d) { ADD_FAILURE() << "shown"; Win32Click(GetDlgItem(d, IDOK)); });
+  script_.On(IDD_IMPORT_PDF, [](HWND d) { ADD_FAILURE() << "shown"; Win32Click(GetDlgItem(d, IDOK)); });
   // The open of the options command comes first.
   int previous = PlacedTestCallCount(c.call);
   if (c.answersNull) {
@@ -41,7 +41,7 @@ TEST_P(FillingFails, EndsTheDialogBeforeItShows) {
   EXPECT_EQ(Win32PendingScriptSteps(), 1) << "the dialog never showed";
   EXPECT_EQ(Win32UnattendedDialogs(), 0);
   EXPECT_TRUE(IsWindowEnabled(owner_));
-  EXPECT_EQ(Win32FindDialog(kImportDialog), nullptr);
+  EXPECT_EQ(Win32FindDialog(IDD_IMPORT_PDF), nullptr);
   EXPECT_TRUE(SameCounts(PlacedTestGetCounts(), before)) << CountsText(PlacedTestGetCounts());
   std::vector<std::string> told;
   if (c.message) told.push_back(c.message);
@@ -76,11 +76,11 @@ TEST_F(OptionsDialog, EveryPageOfADocumentBeyond32767PagesIsListed) {
   WriteHandPdf(pdf, hand);
   int count = 0;
   std::string line;
-  script_.On(kImportDialog, [&](HWND d) {
-    count = static_cast<int>(SendMessageA(GetDlgItem(d, kPageList), LB_GETCOUNT, 0, 0));
-    line = TextOf(GetDlgItem(d, kStatusLine));
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
+    count = static_cast<int>(SendMessageA(GetDlgItem(d, IDC_PAGE_LIST), LB_GETCOUNT, 0, 0));
+    line = TextOf(GetDlgItem(d, IDC_STATUS_LINE));
   });
-  Press(kImportDialog, IDCANCEL);
+  Press(IDD_IMPORT_PDF, IDCANCEL);
   EXPECT_EQ(RunOptions(pdf), 0);
   EXPECT_EQ(count, 32768);
   EXPECT_EQ(line, "Selected Page: 1 of 32768");

@@ -24,16 +24,16 @@ TEST_P(DegenerateFirstPage, GivesSquareCells) {
   RECT cell = {};
   Pixels strip;
   std::string line;
-  script_.On(kImportDialog, [&](HWND d) {
-    HWND list = GetDlgItem(d, kPageList);
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
+    HWND list = GetDlgItem(d, IDC_PAGE_LIST);
     cell = ItemRect(list, 0);
     strip = CopyPixels(list);
-    line = TextOf(GetDlgItem(d, kStatusLine));
+    line = TextOf(GetDlgItem(d, IDC_STATUS_LINE));
     Win32MoveMouse(list, (cell.right - cell.left) * 3 / 2, 20);
   });
   char tip[32] = "";
-  script_.On(kImportDialog, [&](HWND) { Win32GetVisibleTip(tip, sizeof tip); });
-  Press(kImportDialog, IDOK);
+  script_.On(IDD_IMPORT_PDF, [&](HWND) { Win32GetVisibleTip(tip, sizeof tip); });
+  Press(IDD_IMPORT_PDF, IDOK);
   EXPECT_EQ(RunOptions(pdf), 1);
   EXPECT_EQ(cell.right - cell.left, cell.bottom - cell.top);
   EXPECT_EQ(line, "Selected Page: 1 of 3");
@@ -57,13 +57,13 @@ TEST_F(OptionsDialog, VeryWideFirstPageGivesTheWidestCell) {
   std::string pdf = WithFirstPage(scratch_.Path("wide.pdf"), {0, 0, 14400, 1});
   RECT cell = {};
   char tip[32] = "";
-  script_.On(kImportDialog, [&](HWND d) {
-    HWND list = GetDlgItem(d, kPageList);
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
+    HWND list = GetDlgItem(d, IDC_PAGE_LIST);
     cell = ItemRect(list, 0);
     Win32MoveMouse(list, 30, 20);
   });
-  script_.On(kImportDialog, [&](HWND) { Win32GetVisibleTip(tip, sizeof tip); });
-  Press(kImportDialog, IDOK);
+  script_.On(IDD_IMPORT_PDF, [&](HWND) { Win32GetVisibleTip(tip, sizeof tip); });
+  Press(IDD_IMPORT_PDF, IDOK);
   EXPECT_EQ(RunOptions(pdf), 1);
   EXPECT_EQ(cell.right - cell.left, 32767);
   EXPECT_STREQ(tip, "Page 1");
@@ -75,21 +75,21 @@ TEST_F(OptionsDialog, CellsWithoutWidthStillLetTheKeysChoose) {
   std::string pdf = WithFirstPage(scratch_.Path("hair.pdf"), {0, 0, 1, 14400});
   RECT cell = {};
   std::vector<std::string> lines;
-  script_.On(kImportDialog, [&](HWND d) {
-    HWND list = GetDlgItem(d, kPageList);
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
+    HWND list = GetDlgItem(d, IDC_PAGE_LIST);
     cell = ItemRect(list, 0);
-    lines.push_back(TextOf(GetDlgItem(d, kStatusLine)));
+    lines.push_back(TextOf(GetDlgItem(d, IDC_STATUS_LINE)));
     Win32MoveMouse(list, 3, 20);
     Win32PressKey(list, VK_RIGHT);
     Win32PressKey(list, VK_RIGHT);
   });
   bool tipShown = true;
-  script_.On(kImportDialog, [&](HWND d) {
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
     char tip[32];
     tipShown = Win32GetVisibleTip(tip, sizeof tip);
-    lines.push_back(TextOf(GetDlgItem(d, kStatusLine)));
+    lines.push_back(TextOf(GetDlgItem(d, IDC_STATUS_LINE)));
   });
-  Press(kImportDialog, IDOK);
+  Press(IDD_IMPORT_PDF, IDOK);
   EXPECT_EQ(RunOptions(pdf), 1);
   EXPECT_EQ(cell.right - cell.left, 0);
   EXPECT_FALSE(tipShown);

@@ -54,8 +54,8 @@ void OptionsDialog::SetUp() {
 
 void OptionsDialog::TearDown() {
   EXPECT_TRUE(IsWindowEnabled(owner_)) << "the owner is enabled again";
-  EXPECT_EQ(Win32FindDialog(kImportDialog), nullptr);
-  EXPECT_EQ(Win32FindDialog(kPasswordDialog), nullptr);
+  EXPECT_EQ(Win32FindDialog(IDD_IMPORT_PDF), nullptr);
+  EXPECT_EQ(Win32FindDialog(IDD_PASSWORD), nullptr);
   DestroyWindow(owner_);
   g_requests = nullptr;
   Win32ClearMessageBoxes();
@@ -106,10 +106,10 @@ void OptionsDialog::Press(UINT templateId, int buttonId) {
 }
 
 void OptionsDialog::TypePassword(const std::string& password, int buttonId) {
-  script_.On(kPasswordDialog, [password](HWND dialog) {
-    EXPECT_TRUE(Win32TypeText(GetDlgItem(dialog, kPasswordEdit), password.c_str()));
+  script_.On(IDD_PASSWORD, [password](HWND dialog) {
+    EXPECT_TRUE(Win32TypeText(GetDlgItem(dialog, IDC_PASSWORD), password.c_str()));
   });
-  Press(kPasswordDialog, buttonId);
+  Press(IDD_PASSWORD, buttonId);
 }
 
 std::vector<std::string> OptionsDialog::MessageBoxTexts() const {

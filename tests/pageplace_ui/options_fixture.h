@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "filter_api/host_services.h"
+#include "pageplace/resource_ids.h"
 #include "placement_fixture.h"
 #include "ui_fixture.h"
 
@@ -29,12 +30,6 @@ struct Choice {
 
 class OptionsDialog : public Placement {
  protected:
-  static constexpr UINT kImportDialog = 14125;
-  static constexpr UINT kPasswordDialog = 14126;
-  static constexpr int kPageList = 1001;
-  static constexpr int kResolution = 1002;
-  static constexpr int kStatusLine = 1003;
-  static constexpr int kPasswordEdit = 1005;
   static constexpr const char* kHelpPath = "manuals/place.hlp";
 
   void SetUp() override;

@@ -18,8 +18,8 @@ class PageStrip : public OptionsDialog {
   // Runs the dialog on the file, calls look with the strip once it is shown
   // and cancels.
   void Look(const std::string& pdf, const std::function<void(HWND)>& look) {
-    script_.On(kImportDialog, [&](HWND d) { look(GetDlgItem(d, kPageList)); });
-    Press(kImportDialog, IDCANCEL);
+    script_.On(IDD_IMPORT_PDF, [&](HWND d) { look(GetDlgItem(d, IDC_PAGE_LIST)); });
+    Press(IDD_IMPORT_PDF, IDCANCEL);
     EXPECT_EQ(RunOptions(pdf), 0);
     EXPECT_EQ(Win32PendingScriptSteps(), 0);
   }
@@ -119,19 +119,19 @@ TEST_F(PageStrip, SelectionIsInvertedAndRestoredWithoutDrawingAgain) {
   Pixels before;
   int drawsBefore = 0, drawsAfter = 0;
   RECT cells[6];
-  script_.On(kImportDialog, [&](HWND d) {
-    HWND list = GetDlgItem(d, kPageList);
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
+    HWND list = GetDlgItem(d, IDC_PAGE_LIST);
     before = CopyPixels(list);
     for (int i = 0; i < 6; ++i) cells[i] = ItemRect(list, i);
     drawsBefore = PlacedTestCallCount("PDPageDrawContents");
     EXPECT_TRUE(Win32ClickListItem(list, 2));
   });
   Pixels after;
-  script_.On(kImportDialog, [&](HWND d) {
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
     drawsAfter = PlacedTestCallCount("PDPageDrawContents");
-    after = CopyPixels(GetDlgItem(d, kPageList));
+    after = CopyPixels(GetDlgItem(d, IDC_PAGE_LIST));
   });
-  Press(kImportDialog, IDCANCEL);
+  Press(IDD_IMPORT_PDF, IDCANCEL);
   int drawsAtStart = PlacedTestCallCount("PDPageDrawContents");
   EXPECT_EQ(RunOptions(pdf), 0);
   EXPECT_GT(drawsBefore, drawsAtStart) << "the pages were drawn";
@@ -166,21 +166,21 @@ TEST_P(StripTips, NameThePageOfTheColumnUnderTheMouse) {
   std::string pdf = DistinctPagesPdf("tips.pdf", c.pages);
   HWND list = nullptr;
   if (c.scroll) {
-    script_.On(kImportDialog, [&](HWND d) {
-      list = GetDlgItem(d, kPageList);
+    script_.On(IDD_IMPORT_PDF, [&](HWND d) {
+      list = GetDlgItem(d, IDC_PAGE_LIST);
       EXPECT_TRUE(Win32ScrollColumns(list, c.scroll));
     });
   }
-  script_.On(kImportDialog, [&](HWND d) {
-    list = GetDlgItem(d, kPageList);
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
+    list = GetDlgItem(d, IDC_PAGE_LIST);
     RECT first = ItemRect(list, static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0)));
     int width = first.right - first.left;
     EXPECT_TRUE(Win32MoveMouse(list, c.column * width + width / 2, 20));
   });
   bool shown = false;
   char tip[32] = "";
-  script_.On(kImportDialog, [&](HWND) { shown = Win32GetVisibleTip(tip, sizeof tip); });
-  Press(kImportDialog, IDCANCEL);
+  script_.On(IDD_IMPORT_PDF, [&](HWND) { shown = Win32GetVisibleTip(tip, sizeof tip); });
+  Press(IDD_IMPORT_PDF, IDCANCEL);
   EXPECT_EQ(RunOptions(pdf), 0);
   EXPECT_EQ(shown, c.tip != nullptr);
   EXPECT_STREQ(shown ? tip : nullptr, c.tip);

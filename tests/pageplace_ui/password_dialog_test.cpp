@@ -25,7 +25,7 @@ class PasswordDialog : public OptionsDialog {
   // The options command with "secret" typed and both dialogs accepted.
   void AcceptWithThePassword() {
     TypePassword("secret");
-    Press(kImportDialog, IDOK);
+    Press(IDD_IMPORT_PDF, IDOK);
     ASSERT_EQ(RunOptions(locked_), 1);
     ASSERT_EQ(Win32PendingScriptSteps(), 0);
   }
@@ -37,15 +37,15 @@ TEST_F(PasswordDialog, StartsEmptyWithTheFocusAndMasksWhatIsTyped) {
   std::vector<std::string> shown;
   bool editHasFocus = false;
   std::string caption;
-  script_.On(kPasswordDialog, [&](HWND d) {
-    HWND edit = GetDlgItem(d, kPasswordEdit);
+  script_.On(IDD_PASSWORD, [&](HWND d) {
+    HWND edit = GetDlgItem(d, IDC_PASSWORD);
     editHasFocus = GetFocus() == edit;
     caption = TextOf(d);
     shown.push_back(TextOf(edit));
     EXPECT_TRUE(Win32TypeText(edit, "secret"));
   });
-  script_.On(kPasswordDialog, [&](HWND d) { shown.push_back(TextOf(GetDlgItem(d, kPasswordEdit))); });
-  Press(kPasswordDialog, IDCANCEL);
+  script_.On(IDD_PASSWORD, [&](HWND d) { shown.push_back(TextOf(GetDlgItem(d, IDC_PASSWORD))); });
+  Press(IDD_PASSWORD, IDCANCEL);
   EXPECT_EQ(RunOptions(locked_), 0);
   EXPECT_TRUE(editHasFocus);
   EXPECT_EQ(caption, "Dialog");
@@ -67,8 +67,8 @@ TEST_F(PasswordDialog, RightPasswordOpensTheFollowingImportUntilRelease) {
 TEST_F(PasswordDialog, PasswordOfAnEarlierDialogIsNeverShown) {
   AcceptWithThePassword();
   std::string shown = "not read";
-  script_.On(kPasswordDialog, [&](HWND d) { shown = TextOf(GetDlgItem(d, kPasswordEdit)); });
-  Press(kPasswordDialog, IDCANCEL);
+  script_.On(IDD_PASSWORD, [&](HWND d) { shown = TextOf(GetDlgItem(d, IDC_PASSWORD)); });
+  Press(IDD_PASSWORD, IDCANCEL);
   EXPECT_EQ(RunOptions(locked_), 0);
   EXPECT_EQ(shown, "");
 }
@@ -96,7 +96,7 @@ TEST_P(RememberedPassword, StaysWhenTheDialogDoesNotAuthorise) {
   if (c.typed) {
     TypePassword(c.typed);
   } else {
-    Press(kPasswordDialog, IDCANCEL);
+    Press(IDD_PASSWORD, IDCANCEL);
   }
   if (c.authoriseFailure) PlacedTestFailCall("PDDocAuthorize", 1, c.authoriseFailure);
   int32_t status = 0;
@@ -139,8 +139,8 @@ TEST_P(LongPassword, ThatOpensTheDocumentServesThePlacement) {
   std::string locked = scratch_.Path("long.pdf");
   QpdfEncrypt(DistinctPagesPdf("plain.pdf", 3), locked, secret, "owner", true, c.bits);
   TypePassword(secret + std::string(c.typedLength - c.secretLength, '#'));
-  script_.On(kImportDialog, [](HWND d) { Win32ClickListItem(GetDlgItem(d, kPageList), 2); });
-  Press(kImportDialog, IDOK);
+  script_.On(IDD_IMPORT_PDF, [](HWND d) { Win32ClickListItem(GetDlgItem(d, IDC_PAGE_LIST), 2); });
+  Press(IDD_IMPORT_PDF, IDOK);
   int32_t status = -1;
   ASSERT_EQ(RunOptions(locked, &status), 1);
   EXPECT_EQ(status, 0);

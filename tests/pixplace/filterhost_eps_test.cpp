@@ -23,7 +23,7 @@ void Put32(std::vector<uint8_t>* out, uint32_t value) {
 std::vector<uint8_t> Extra(uint32_t flags, const std::vector<uint8_t>& block,
                            const std::vector<ClipNode>& nodes) {
   std::vector<uint8_t> path;
-  if (flags & kExtraClipPathFlag) {
+  if (flags & ExtraClipPath) {
     Put32(&path, 4);
     Put32(&path, uint32_t(nodes.size()));
     for (const ClipNode& n : nodes) {

@@ -1,6 +1,8 @@
-// Ids of pageplace's resources and of the controls in its dialogs, shared by
-// the resource script and the code. Plain numbers only, so the resource
-// compiler reads this file too.
+// What pageplace shows a host: the ids of its resources and of the controls
+// in its dialogs, and the preview resolutions its import dialog offers. Its
+// resource script, its code, and every program that drives its dialogs read
+// them here. The resource compiler reads this file too, so it sees plain
+// numbers only.
 #pragma once
 
 // Dialog templates.
@@ -27,3 +29,11 @@
 
 // The filter descriptor: custom type IEFLT, id 1.
 #define IDR_FILTER_DESCRIPTOR 1
+
+// The preview resolutions in dots per inch, in the order of the import
+// dialog's resolution list: a selection's resolution index counts into it.
+#define PREVIEW_DPI_COUNT 4
+#ifndef RC_INVOKED
+#include <stdint.h>
+inline constexpr int32_t previewDpi[PREVIEW_DPI_COUNT] = {72, 96, 120, 300};
+#endif
