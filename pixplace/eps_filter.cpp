@@ -2,6 +2,7 @@
 
 #include "filter_api/filter_record.h"
 #include "filter_memory/filter_memory.h"
+#include "filter_status.h"
 #include "image_info.h"
 #include "line_scanner.h"
 #include "module_values.h"
@@ -41,14 +42,8 @@ int CPEPSFilter::Prepare() {
 // An image without pixels or with a negative depth, and one beyond the
 // limits, is refused before the import is announced.
 int CPEPSFilter::CheckGeometry() {
-  if (record->width < 1 || record->height < 1 || depth < 0) {
-    record->status = StatusUnsupported;
-    return 0;
-  }
-  if (!WithinImageLimits(record->width, record->height, depth)) {
-    record->status = StatusNoMemory;
-    return 0;
-  }
+  if (record->width < 1 || record->height < 1 || depth < 0) return Fail(record, StatusUnsupported);
+  if (!WithinImageLimits(record->width, record->height, depth)) return Fail(record, StatusNoMemory);
   return 1;
 }
 
@@ -103,16 +98,10 @@ int CPEPSFilter::SkipRows(int32_t rows) {
 
 int CPEPSFilter::Transfer() {
   AttachExtraData();
-  if (!SkipRows(rowsToSkip)) {
-    record->status = StatusNotRecognized;
-    return 0;
-  }
+  if (!SkipRows(rowsToSkip)) return Fail(record, StatusNotRecognized);
   if (!DataHoldsRow()) return 0;
   uint8_t* buffer = static_cast<uint8_t*>(FilterMalloc(rowBytes ? rowBytes : 1, "row buffer"));
-  if (!buffer) {
-    record->status = StatusNoMemory;
-    return 0;
-  }
+  if (!buffer) return Fail(record, StatusNoMemory);
   // A row read whole has every byte of the buffer written, and one that
   // fails is not delivered: the buffer is not cleared between rows.
   for (int32_t n = 0; n < outHeight; ++n) {

@@ -4,6 +4,7 @@
 
 #include "filter_api/filter_record.h"
 #include "filter_memory/filter_memory.h"
+#include "filter_status.h"
 #include "platform_win32.h"
 
 // Whole pixels of up to four bytes, or single bits. Depths of 2 or 4 bits
@@ -14,20 +15,11 @@ bool CPEPSResample::DepthSupported() const {
 
 int CPEPSResample::Transfer() {
   AttachExtraData();
-  if (!SeekImageData()) {
-    record->status = StatusNotRecognized;
-    return 0;
-  }
-  if (!DepthSupported()) {
-    record->status = StatusUnsupported;
-    return 0;
-  }
+  if (!SeekImageData()) return Fail(record, StatusNotRecognized);
+  if (!DepthSupported()) return Fail(record, StatusUnsupported);
   if (!DataHoldsRow()) return 0;
   uint8_t* buffer = static_cast<uint8_t*>(FilterMalloc(rowBytes ? rowBytes : 1, "row buffer"));
-  if (!buffer) {
-    record->status = StatusNoMemory;
-    return 0;
-  }
+  if (!buffer) return Fail(record, StatusNoMemory);
   int64_t accumulator = 0;
   for (int32_t i = 0; i < outHeight; ++i) {
     // Only the last stored row of each band is shown: the rows before it are

@@ -1,6 +1,7 @@
 #include "eps_thumbnail.h"
 
 #include "filter_api/host_services.h"
+#include "filter_status.h"
 #include "platform_win32.h"
 #include "preview_child.h"
 #include "preview_extract.h"
@@ -30,14 +31,10 @@ int CPEPSThumbnail::Prepare() { return ReadPreviewInfo(record); }
 int CPEPSThumbnail::Transfer() {
   if (record->flags & FlagBit7) return 0;
   CPreviewChild child;
-  if (!NewPreviewChild(&child)) {
-    record->status = StatusNoMemory;
-    return 0;
-  }
+  if (!NewPreviewChild(&child)) return Fail(record, StatusNoMemory);
   if (!ExtractPreview(record->services, *this, child.path, kPreviewPathSize)) {
-    record->status = StatusUnsupported;
     FreePreviewChild(&child);
-    return 0;
+    return Fail(record, StatusUnsupported);
   }
   AddressPreviewChild(&child, record->services);
   SetImportFields(child.record);
@@ -73,7 +70,7 @@ int CPEPSThumbnail::ImportWithHostFilter(CPreviewChild* child) {
     record->importResult = child->record->importResult;
     child->record->importResult = 0;
   } else {
-    record->status = StatusUnsupported;
+    Fail(record, StatusUnsupported);
   }
   services->ReleaseWithFilter(child->record);
   return imported ? 1 : 0;

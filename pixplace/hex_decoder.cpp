@@ -1,6 +1,7 @@
 #include "hex_decoder.h"
 
 #include "hex_scalar.h"
+#include "processor_features.h"
 
 // Defined in the files built for processors with SSSE3 and with AVX2; used
 // only after the processor has been checked.
@@ -86,25 +87,6 @@ const uint8_t* FindEitherByteScalar(const uint8_t* from, const uint8_t* end, uin
 
 void InterleavePlaneScalar(const uint8_t* plane, uint32_t count, uint32_t component, uint8_t* out) {
   for (uint32_t k = 0; k < count; ++k) out[4 * k + component] = plane[k];
-}
-
-// The instruction sets the vector kernels are built for. The check of AVX2
-// also asks whether the system saves the wide registers, which a processor
-// emulator or an old kernel may not do.
-struct ProcessorFeatures {
-  bool ssse3;
-  bool avx2;
-};
-
-ProcessorFeatures CheckProcessor() {
-  __builtin_cpu_init();
-  const bool ssse3 = __builtin_cpu_supports("ssse3");
-  return {ssse3, ssse3 && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")};
-}
-
-const ProcessorFeatures& Processor() {
-  static const ProcessorFeatures features = CheckProcessor();
-  return features;
 }
 
 const HexKernels* g_forcedKernels = nullptr;

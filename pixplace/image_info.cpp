@@ -6,6 +6,7 @@
 
 #include "eps_stream.h"
 #include "filter_api/filter_record.h"
+#include "filter_status.h"
 #include "line_scanner.h"
 #include "module_values.h"
 #include "palette.h"
@@ -37,11 +38,6 @@ struct ImageParameters {
 struct PointExtent {
   int32_t originX = 0, originY = 0, width = 0, height = 0;
 };
-
-int Fail(FilterRecord* record, int32_t status) {
-  record->status = status;
-  return 0;
-}
 
 // A quotient whose divisor is 0 counts as 0: a zero physical size or density
 // gives a zero resolution or extent rather than a division by zero.

@@ -4,6 +4,7 @@
 
 #include "filter_api/host_services.h"
 #include "filter_memory/filter_memory.h"
+#include "filter_status.h"
 #include "image_info.h"
 #include "palette.h"
 #include "platform_win32.h"
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr int32_t kPreviewPaletteEntries = 256;
-
-int Fail(FilterRecord* record, int32_t status) {
-  record->status = status;
-  return 0;
-}
 
 // A block of 256 entries holding as many of the answer's entries as it
 // has, the rest black; null when it cannot be allocated.

@@ -1,7 +1,6 @@
 #include "page_geometry.h"
 
 #include <math.h>
-#include <tmmintrin.h>
 
 #include "filter_api/filter_record.h"
 #include "size_limits.h"
@@ -10,24 +9,6 @@ namespace {
 
 constexpr double kOneSeventySecond = 1.0 / 72;
 constexpr double kDotsPerKilometrePerDpi = 39370.07874015748;
-
-// Five pixels a step: 16 bytes loaded and stored, the last one as it was. A
-// step runs only while six pixels remain, so it never touches the padding.
-// Answers the pixels done.
-__attribute__((target("ssse3"))) int32_t SwapRedBlueSsse3(uint8_t* row, int32_t count) {
-  const __m128i order = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 14, 13, 12, 15);
-  int32_t i = 0;
-  for (; count - i >= 6; i += 5, row += 15) {
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_shuffle_epi8(pixels, order));
-  }
-  return i;
-}
-
-bool ProcessorHasSsse3() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("ssse3");
-}
 
 }  // namespace
 
@@ -72,16 +53,6 @@ int32_t FitScale(const PdfFixedRect& box, const RECT& rect) {
 }
 
 int32_t RasterRowBytes(int32_t width) { return (3 * width + 3) & ~3; }
-
-void SwapRedBlue(uint8_t* row, int32_t count) {
-  static const bool ssse3 = ProcessorHasSsse3();
-  int32_t i = ssse3 && count > 0 ? SwapRedBlueSsse3(row, count) : 0;
-  for (row += 3 * i; i < count; ++i, row += 3) {
-    uint8_t red = row[0];
-    row[0] = row[2];
-    row[2] = red;
-  }
-}
 
 int32_t PlanRaster(int64_t width, int64_t height, double scale, RasterPlan* plan) {
   double w = trunc(width * scale);

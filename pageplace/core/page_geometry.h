@@ -35,8 +35,6 @@ int32_t FitScale(const PdfFixedRect& box, const RECT& rect);
 
 // Row bytes of a 24-bit raster: 3 * width rounded up to a multiple of 4.
 int32_t RasterRowBytes(int32_t width);
-// Exchanges byte 0 and byte 2 of each of count 3-byte pixels.
-void SwapRedBlue(uint8_t* row, int32_t count);
 
 // The raster the preview is rendered into.
 struct RasterPlan {

@@ -7,6 +7,7 @@
 #include "memory_procs.h"
 #include "page_geometry.h"
 #include "page_info.h"
+#include "pixel_swap.h"
 
 namespace {
 

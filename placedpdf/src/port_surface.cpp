@@ -1,12 +1,12 @@
 #include "port_surface.h"
 
 #include <string.h>
-#include <tmmintrin.h>
 
 #include <algorithm>
 
 #include "context_surface.h"
 #include "placedpdf/errors.h"
+#include "processor_features.h"
 
 namespace {
 
@@ -38,33 +38,12 @@ void CopyRasterIn(const PdfRasterDeviceRecord& r, cairo_surface_t* surface) {
   cairo_surface_mark_dirty(surface);
 }
 
-// Four pixels a step: each 32-bit pixel (blue, green, red, unused in memory)
-// becomes red, green, blue. A step stores 16 bytes, so it runs only while six
-// pixels remain; the four bytes past its twelve belong to the next pixels.
-// Answers the pixels done.
-__attribute__((target("ssse3"))) int CopyRowOutSsse3(const uint32_t* from, uint8_t* to,
-                                                     int width) {
-  const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
-  int x = 0;
-  for (; width - x >= 6; x += 4, to += 12) {
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_shuffle_epi8(pixels, order));
-  }
-  return x;
-}
-
-bool ProcessorHasSsse3() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("ssse3");
-}
-
 void CopyRasterOut(cairo_surface_t* surface, const PdfRasterDeviceRecord& r) {
-  static const bool ssse3 = ProcessorHasSsse3();
   cairo_surface_flush(surface);
   for (int y = 0; y < r.height; ++y) {
     const uint32_t* from = SurfaceRow(surface, y);
     uint8_t* to = r.pixels + y * r.rowBytes;
-    int x = ssse3 ? CopyRowOutSsse3(from, to, r.width) : 0;
+    int x = Processor().ssse3 ? CopyRowOutSsse3(from, to, r.width) : 0;
     to += 3 * x;
     // Red, green, blue and a zero as one little-endian word, whose zero the
     // next pixel overwrites; the last pixel of the row goes byte by byte.

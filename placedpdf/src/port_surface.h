@@ -14,3 +14,9 @@ void PortOrigin(const PdfPortRec* port, double* x, double* y);
 // Ends the drawing; with keep, a raster gets the drawn pixels back as red,
 // green, blue bytes.
 void ClosePortSurface(const PdfPortRec* port, cairo_surface_t* surface, bool keep);
+
+// Four pixels a step: each 32-bit pixel (blue, green, red, unused in memory)
+// becomes red, green, blue. A step stores 16 bytes, so it runs only while six
+// pixels remain; the four bytes past its twelve belong to the next pixels.
+// Answers the pixels done. For processors with SSSE3 only.
+int CopyRowOutSsse3(const uint32_t* from, uint8_t* to, int width);

@@ -4,6 +4,7 @@
 
 #include "filter_api/filter_record.h"
 #include "page_geometry.h"
+#include "pixel_swap.h"
 
 namespace {
 
