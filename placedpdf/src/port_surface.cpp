@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "context_surface.h"
+#include "page_advice.h"
 #include "placedpdf/errors.h"
 #include "processor_features.h"
 
@@ -63,6 +64,8 @@ int32_t RasterSurface(const PdfRasterDeviceRecord& r, cairo_surface_t** surface)
     cairo_surface_destroy(*surface);
     return PdfErrNoMemory;
   }
+  AdviseHugePages(cairo_image_surface_get_data(*surface),
+                  size_t(cairo_image_surface_get_stride(*surface)) * r.height);
   CopyRasterIn(r, *surface);
   return 0;
 }
