@@ -15,11 +15,12 @@
 namespace {
 
 const char kUsage[] =
-    "usage: placebench FOLDER [--runs N] [--size WxH] [--eps-only | --pdf-only]\n"
+    "usage: placebench FOLDER [--runs N] [--size WxH] [--eps-only | --pdf-only | --preview-only]\n"
     "                  [--pdftocairo-i386 PROGRAM]\n"
     "  FOLDER      where the inputs and the peers' outputs are written\n"
     "  --runs N    timed runs of each case after one to warm up (default 5)\n"
     "  --size WxH  size of the EPS images (default 6000x4000)\n"
+    "  --preview-only  of the PDF figures, only the preview rasters\n"
     "  --pdftocairo-i386 PROGRAM  a 32-bit pdftocairo to compare the EPS output with too\n";
 
 bool ParseOptions(int argc, char** argv, BenchOptions* options) {
@@ -35,6 +36,9 @@ bool ParseOptions(int argc, char** argv, BenchOptions* options) {
       options->pdf = false;
     } else if (arg == "--pdf-only") {
       options->eps = false;
+    } else if (arg == "--preview-only") {
+      options->eps = false;
+      options->previewOnly = true;
     } else if (arg[0] != '-' && options->folder.empty()) {
       options->folder = arg;
     } else {

@@ -201,9 +201,11 @@ bool RunPdfBench(const BenchOptions& options) {
   printf("\n## PDF placement, A4 pages\n");
   std::vector<std::string> targets;
   MeasureRasters(&placer, pages, options, &targets);
-  MeasureEps(&placer, pages, options, &targets);
-  MeasurePlacementAt300(&placer, pages, options);
-  MeasureStrip(&placer, strip, options);
+  if (!options.previewOnly) {
+    MeasureEps(&placer, pages, options, &targets);
+    MeasurePlacementAt300(&placer, pages, options);
+    MeasureStrip(&placer, strip, options);
+  }
   printf("\nTargets:\n");
   for (const std::string& target : targets) printf("- %s\n", target.c_str());
   printf("\nCommands: `%s`; `%s`; `%s`; `%s`.\n",
