@@ -68,14 +68,18 @@ TEST(RepeatedPlacements, LoseNoMoreEachTime) {
     Place(host, filter, pdf);
     after.push_back(LossesSoFar());
   }
-  // The first placement also pays what the libraries set up once (the
-  // children of fontconfig's suppressed block count as lost indirectly).
-  const unsigned long each = after[1].suppressed - after[0].suppressed;
+  // The first placement loses what one print loses and what the libraries
+  // set up once (the children of fontconfig's suppressed block count as
+  // lost indirectly). A later print can lose less, when cairo finds a font
+  // of an earlier print still in its caches, but never more.
+  std::string perPlacement = std::to_string(after[0].suppressed);
   for (size_t i = 1; i < after.size(); ++i) {
+    const unsigned long loss = after[i].suppressed - after[i - 1].suppressed;
     EXPECT_EQ(after[i].lost, after[0].lost) << "placement " << i + 1;
-    EXPECT_EQ(after[i].suppressed - after[i - 1].suppressed, each) << "placement " << i + 1;
+    EXPECT_LE(loss, after[0].suppressed) << "placement " << i + 1;
+    perPlacement += " " + std::to_string(loss);
   }
-  RecordProperty("suppressed_bytes_per_placement", std::to_string(each));
+  RecordProperty("suppressed_bytes_per_placement", perPlacement);
 }
 
 }  // namespace
