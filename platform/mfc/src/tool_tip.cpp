@@ -18,7 +18,11 @@ TOOLINFOA Tool(CWnd* window, UINT_PTR toolId, LPCTSTR text) {
 
 }  // namespace
 
+// The tooltip class is the common controls' own: registered by them, not by
+// the host or the window system.
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
+  const INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
   HWND window = ::CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | style, 0, 0, 0, 0,
                                   parent ? parent->m_hWnd : nullptr, nullptr, nullptr, nullptr);
   if (window && SubclassWindow(window)) return TRUE;

@@ -51,6 +51,15 @@ typedef struct tagTOOLINFOA {
 #define TTTOOLINFOA_V1_SIZE 40
 static_assert(sizeof(TOOLINFOA) == 44, "TOOLINFOA as the 32-bit platform lays it out");
 
+// Registration of the common controls' window classes. The stand-in's are
+// registered from the start, so the call only answers TRUE.
+typedef struct tagINITCOMMONCONTROLSEX {
+  DWORD dwSize;
+  DWORD dwICC;
+} INITCOMMONCONTROLSEX, *LPINITCOMMONCONTROLSEX;
+#define ICC_BAR_CLASSES 0x00000004
+inline BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX*) { return TRUE; }
+
 #define TOOLTIPS_CLASS TOOLTIPS_CLASSA
 #define TOOLINFO TOOLINFOA
 #define LPTOOLINFO LPTOOLINFOA
