@@ -122,6 +122,11 @@ bool ParsePlaceOptions(int argc, char** argv, PlaceOptions* options, std::string
     *error = "--page, --dpi and --thumbnails answer the dialog that --no-dialog leaves out";
     return false;
   }
+  if (options->noDialog && options->password != PasswordSource::From::Nowhere) {
+    *error = "--password-stdin and --password-prompt type into the password dialog that "
+             "--no-dialog leaves out";
+    return false;
+  }
   if (options->folder.empty()) *error = "no output folder (-o DIR)";
   return !options->folder.empty();
 }

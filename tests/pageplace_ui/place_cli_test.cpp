@@ -143,6 +143,8 @@ TEST_F(PlaceCli, RefusesWhatItCannotDo) {
       {{"--page", "0"}, 2},
       {{"--page", "two"}, 2},
       {{"--page", "2", "--no-dialog"}, 2},
+      {{"--no-dialog", "--password-stdin"}, 2},
+      {{"--password-prompt", "--no-dialog"}, 2},
       {{"--password-stdin", "--password-prompt"}, 2},
       {{"--page", "4"}, 1},
   };
