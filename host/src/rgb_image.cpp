@@ -1,5 +1,7 @@
 #include "host/rgb_image.h"
 
+#include "rgb_row.h"
+
 namespace {
 
 struct Rgb {
@@ -41,7 +43,7 @@ Rgb Pixel(const RowImage& image, const uint8_t* row, int32_t x) {
 
 bool CheckImage(const RowImage& image, std::string* error) {
   int32_t depth = image.BitsPerPixel();
-  if (depth != 1 && depth != 8 && depth != 24 && depth != 32) {
+  if (!CanConvertToRgb(depth)) {
     *error = "cannot convert rows of " + std::to_string(depth) + " bits per pixel";
     return false;
   }
@@ -59,6 +61,19 @@ bool CheckImage(const RowImage& image, std::string* error) {
 
 }  // namespace
 
+bool CanConvertToRgb(int32_t bitsPerPixel) {
+  return bitsPerPixel == 1 || bitsPerPixel == 8 || bitsPerPixel == 24 || bitsPerPixel == 32;
+}
+
+void RowToRgb(const RowImage& image, const uint8_t* row, uint8_t* rgb) {
+  for (int32_t x = 0; x < image.Width(); ++x) {
+    Rgb pixel = Pixel(image, row, x);
+    rgb[3 * x] = pixel.r;
+    rgb[3 * x + 1] = pixel.g;
+    rgb[3 * x + 2] = pixel.b;
+  }
+}
+
 bool ToRgb(const RowImage& image, RgbImage* out, std::string* error) {
   if (!CheckImage(image, error)) return false;
   out->width = image.Width();
@@ -67,13 +82,7 @@ bool ToRgb(const RowImage& image, RgbImage* out, std::string* error) {
   for (int32_t y = 0; y < out->height; ++y) {
     const std::vector<uint8_t>* row = image.Row(image.FirstRow() + y);
     if (!row) continue;
-    uint8_t* dst = out->pixels.data() + (size_t)y * out->width * 3;
-    for (int32_t x = 0; x < out->width; ++x) {
-      Rgb pixel = Pixel(image, row->data(), x);
-      dst[3 * x] = pixel.r;
-      dst[3 * x + 1] = pixel.g;
-      dst[3 * x + 2] = pixel.b;
-    }
+    RowToRgb(image, row->data(), out->pixels.data() + (size_t)y * out->width * 3);
   }
   return true;
 }

@@ -18,28 +18,36 @@ struct DepthCase {
   int32_t width;
   std::vector<Bytes> rows;  // numbered 0, 1, ...
   Bytes rgb;                // expected pixels, top row first
+  int pngBitDepth;          // of the PNG written from the rows
+  int pngColourType;        // 0 grey, 2 RGB, 3 palette
 };
 
 const DepthCase kDepths[] = {
     {"OneBitBlackAndWhite", 1, {}, 3, {{0xA0}, {0x40}},
      {255, 255, 255, 0, 0, 0, 255, 255, 255,  //
-      0, 0, 0, 255, 255, 255, 0, 0, 0}},
+      0, 0, 0, 255, 255, 255, 0, 0, 0},
+     1, 0},
     {"OneBitThroughThePalette", 1, {10, 20, 30, 200, 150, 100}, 2, {{0x80}, {0x7F}},
      {200, 150, 100, 10, 20, 30,  //
-      10, 20, 30, 200, 150, 100}},
+      10, 20, 30, 200, 150, 100},
+     1, 3},
     {"EightBitGreyWithoutPalette", 8, {}, 2, {{0, 255}, {128, 7}},
      {0, 0, 0, 255, 255, 255,  //
-      128, 128, 128, 7, 7, 7}},
+      128, 128, 128, 7, 7, 7},
+     8, 0},
     {"EightBitThroughThePalette", 8, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, {{2, 0}, {1, 3}},
      {7, 8, 9, 1, 2, 3,  //
-      4, 5, 6, 0, 0, 0}},
+      4, 5, 6, 0, 0, 0},
+     8, 3},
     {"TwentyFourBitFromBlueGreenRed", 24, {}, 2, {{1, 2, 3, 4, 5, 6}, {30, 20, 10, 0, 0, 255}},
      {3, 2, 1, 6, 5, 4,  //
-      10, 20, 30, 255, 0, 0}},
+      10, 20, 30, 255, 0, 0},
+     8, 2},
     {"ThirtyTwoBitFourPlanesCmyk", 32, {}, 2,
      {{0, 0, 0, 0, 255, 0, 0, 0}, {0, 0, 0, 255, 0, 128, 255, 51}},
      {255, 255, 255, 0, 255, 255,  //
-      0, 0, 0, 204, 102, 0}},
+      0, 0, 0, 204, 102, 0},
+     8, 2},
 };
 
 RowImage MakeImage(const DepthCase& c) {
@@ -67,6 +75,50 @@ TEST_P(EachDepth, ConvertsToRgbAndSurvivesAPngFile) {
   ASSERT_TRUE(ReadPng(path, &decoded, &error)) << error;
   EXPECT_EQ(decoded.width, rgb.width);
   EXPECT_EQ(decoded.height, rgb.height);
+  EXPECT_EQ(decoded.pixels, c.rgb);
+  unlink(path.c_str());
+}
+
+struct PngHeader {
+  uint32_t width = 0, height = 0;
+  int bitDepth = 0, colourType = -1;
+  int64_t dotsPerMetreX = -1, dotsPerMetreY = -1;  // -1: no pHYs chunk
+};
+
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+  return (uint32_t)(uint8_t)bytes[at] << 24 | (uint32_t)(uint8_t)bytes[at + 1] << 16 |
+         (uint32_t)(uint8_t)bytes[at + 2] << 8 | (uint8_t)bytes[at + 3];
+}
+
+PngHeader ReadPngHeader(const std::string& path) {
+  std::string bytes = ReadFile(path);
+  PngHeader header;
+  if (bytes.size() < 33) return header;
+  header.width = BigEndian32(bytes, 16);
+  header.height = BigEndian32(bytes, 20);
+  header.bitDepth = (uint8_t)bytes[24];
+  header.colourType = (uint8_t)bytes[25];
+  size_t phys = bytes.find("pHYs");
+  if (phys != std::string::npos && phys + 13 <= bytes.size() && bytes[phys + 12] == 1) {
+    header.dotsPerMetreX = BigEndian32(bytes, phys + 4);
+    header.dotsPerMetreY = BigEndian32(bytes, phys + 8);
+  }
+  return header;
+}
+
+// The rows are written at the depth they came in, and read back as ToRgb
+// shows them.
+TEST_P(EachDepth, RowsKeepTheirDepthInThePngFile) {
+  const DepthCase& c = GetParam();
+  std::string path = TempPath(std::string(c.name) + ".rows.png");
+  std::string error;
+  ASSERT_TRUE(WritePng(path, MakeImage(c), &error)) << error;
+  PngHeader header = ReadPngHeader(path);
+  EXPECT_EQ(header.bitDepth, c.pngBitDepth);
+  EXPECT_EQ(header.colourType, c.pngColourType);
+  EXPECT_EQ(header.dotsPerMetreX, -1) << "no resolution was given";
+  RgbImage decoded;
+  ASSERT_TRUE(ReadPng(path, &decoded, &error)) << error;
   EXPECT_EQ(decoded.pixels, c.rgb);
   unlink(path.c_str());
 }
@@ -113,6 +165,80 @@ TEST(ToRgb, RefusesWhatItCannotShow) {
   sparse.PutRow(1 << 20, wide.data());
   EXPECT_FALSE(ToRgb(sparse, &rgb, &error));
   EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
+
+// Rows never delivered are white; a palette image with a gap has no entry
+// that is sure to be white, so it is written as RGB.
+TEST(Png, GapsInTheRowsAreWhite) {
+  const uint8_t black = 0, index = 1;
+  RowImage grey, palette;
+  grey.Reset(1, {});
+  palette.Reset(8, {0, 0, 0, 9, 8, 7});
+  for (RowImage* image : {&grey, &palette}) {
+    image->SetWidth(1);
+    image->PutRow(0, image == &grey ? &black : &index);
+    image->PutRow(2, image == &grey ? &black : &index);
+  }
+  const struct {
+    const RowImage& image;
+    int colourType;
+    Bytes rgb;
+  } cases[] = {{grey, 0, {0, 0, 0, 255, 255, 255, 0, 0, 0}},
+               {palette, 2, {9, 8, 7, 255, 255, 255, 9, 8, 7}}};
+  for (const auto& c : cases) {
+    std::string path = TempPath("gap.png"), error;
+    ASSERT_TRUE(WritePng(path, c.image, &error)) << error;
+    EXPECT_EQ(ReadPngHeader(path).colourType, c.colourType);
+    RgbImage decoded;
+    ASSERT_TRUE(ReadPng(path, &decoded, &error)) << error;
+    EXPECT_EQ(decoded.pixels, c.rgb);
+    unlink(path.c_str());
+  }
+}
+
+// A 300 DPI image opens as 300 DPI: 11811 dots per metre.
+TEST(Png, StatesTheResolutionItIsGiven) {
+  RgbImage rgb{1, 1, {1, 2, 3}};
+  RowImage rows;
+  rows.Reset(24, {});
+  rows.SetWidth(1);
+  rows.PutRow(0, rgb.pixels.data());
+  std::string fromRgb = TempPath("rgb-dpi.png"), fromRows = TempPath("rows-dpi.png"), error;
+  ASSERT_TRUE(WritePng(fromRgb, rgb, &error, {11811024, 2834646})) << error;
+  ASSERT_TRUE(WritePng(fromRows, rows, &error, {11811024, 2834646})) << error;
+  for (const std::string& path : {fromRgb, fromRows}) {
+    PngHeader header = ReadPngHeader(path);
+    EXPECT_EQ(header.dotsPerMetreX, 11811) << path;
+    EXPECT_EQ(header.dotsPerMetreY, 2835) << path;
+    unlink(path.c_str());
+  }
+}
+
+// Far more pixels than the old limit of memory for an RGB copy, written
+// from the rows without one: 1-bit rows of 20000 x 10000 pixels.
+TEST(Png, WritesImagesOfAnySizeFromTheirRows) {
+  RowImage image;
+  image.Reset(1, {0, 0, 0, 255, 255, 255});
+  image.SetWidth(20000);
+  Bytes row(2500, 0x0F);
+  for (int32_t y = 0; y < 10000; ++y) image.PutRow(y, row.data());
+  std::string path = TempPath("large.png"), error;
+  ASSERT_TRUE(WritePng(path, image, &error)) << error;
+  PngHeader header = ReadPngHeader(path);
+  EXPECT_EQ(header.width, 20000u);
+  EXPECT_EQ(header.height, 10000u);
+  EXPECT_EQ(header.bitDepth, 1);
+  EXPECT_EQ(header.colourType, 3);
+  unlink(path.c_str());
+
+  RowImage sparse;
+  sparse.Reset(8, {});
+  sparse.SetWidth(1 << 20);
+  Bytes wide(1 << 20, 0);
+  sparse.PutRow(0, wide.data());
+  sparse.PutRow(1 << 11, wide.data());
+  EXPECT_FALSE(WritePng(path, sparse, &error)) << "a span larger than any filter delivers";
+  EXPECT_NE(error.find("span"), std::string::npos) << error;
 }
 
 TEST(Png, ReportsFilesItCannotWriteOrRead) {

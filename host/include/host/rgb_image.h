@@ -26,5 +26,24 @@ HOST_API bool ToRgb(const RowImage& image, RgbImage* out, std::string* error);
 
 constexpr int64_t kMaxRgbBytes = 512LL * 1024 * 1024;
 
-HOST_API bool WritePng(const std::string& path, const RgbImage& image, std::string* error);
+// The resolution a PNG file states, in the record's dots per kilometre; a
+// file states none unless both are positive.
+struct HOST_API PngDensity {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+HOST_API bool WritePng(const std::string& path, const RgbImage& image, std::string* error,
+                       PngDensity density = {});
+// Writes a delivered image row by row, as ToRgb shows it, without a copy of
+// it in memory and at the depth it was delivered in where PNG has that depth:
+// 1 bit as 1-bit grey or a two-entry palette, 8 bits as grey or a palette;
+// 24 and 32 bits, and a palette image with rows missing, as 8-bit RGB.
+// Fails for the depths ToRgb refuses, an empty image, and a span of rows
+// larger than kMaxPngBytes.
+HOST_API bool WritePng(const std::string& path, const RowImage& image, std::string* error,
+                       PngDensity density = {});
 HOST_API bool ReadPng(const std::string& path, RgbImage* image, std::string* error);
+
+// Larger than any image the filters deliver within their own limits.
+constexpr int64_t kMaxPngBytes = 4LL * 1024 * 1024 * 1024;
