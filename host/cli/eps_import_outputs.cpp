@@ -10,8 +10,14 @@
 
 namespace {
 
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
+bool WriteText(StagedOutputs& outputs, const std::string& path, const std::string& text) {
+  std::string error;
+  std::string staged = outputs.Stage(path, &error);
+  if (staged.empty()) {
+    fprintf(stderr, "filterhost import: %s\n", error.c_str());
+    return false;
+  }
+  std::ofstream out(staged, std::ios::binary);
   out << text;
   out.close();
   if (!out) {
@@ -33,7 +39,8 @@ std::string ImageHref(const std::string& svgPath, const std::string& pngPath) {
 }  // namespace
 
 bool WriteEpsImportOutputs(const EpsImportOptions& options, const FilterRecord& record,
-                           const RowImage& image, const std::string& pngPath) {
+                           const RowImage& image, const std::string& pngPath,
+                           StagedOutputs& outputs) {
   ExtraDataView view;
   bool attached = record.extraData != nullptr;
   std::string error;
@@ -43,12 +50,12 @@ bool WriteEpsImportOutputs(const EpsImportOptions& options, const FilterRecord& 
   }
   bool written = true;
   if (!options.extraPath.empty())
-    written = WriteText(options.extraPath, ExtraDataJson(attached ? &view : nullptr));
+    written = WriteText(outputs, options.extraPath, ExtraDataJson(attached ? &view : nullptr));
   if (!options.clipPath.empty()) {
     if (view.path.empty()) printf("no clipping path: %s shows the image only\n",
                                   options.clipPath.c_str());
     int32_t height = image.Empty() ? 0 : int32_t(image.Height());
-    written = WriteText(options.clipPath, ClipPathSvg(view.path, image.Width(), height,
+    written = WriteText(outputs, options.clipPath, ClipPathSvg(view.path, image.Width(), height,
                                                       ImageHref(options.clipPath, pngPath))) &&
               written;
   }

@@ -10,6 +10,22 @@
 
 namespace {
 
+// Writes the image and the files that go with it, all or none.
+bool SaveImport(FilterSession& session, const ImportOptions& options) {
+  const FilterRecord& record = session.Record();
+  const PictureStore& pictures = session.GetHost().Pictures();
+  const CallbackRecorder& callbacks = session.GetHost().Callbacks();
+  StagedOutputs outputs;
+  bool saved;
+  if (options.eps.preview && pictures.Find(record.importResult))
+    saved = SavePreviewPicture(pictures, record, outputs, options.output);
+  else
+    saved = SaveDeliveredPng(callbacks, DensityOf(record), outputs, options.output,
+                             "filterhost import") &&
+            WriteEpsImportOutputs(options.eps, record, callbacks.Image(), options.output, outputs);
+  return saved && CommitOutputs(outputs, "filterhost import");
+}
+
 int RunImport(int argc, char** argv) {
   ImportOptions options;
   std::string error;
@@ -36,16 +52,9 @@ int RunImport(int argc, char** argv) {
     ImportProgress progress(&session.Record(), stderr, ImportProgress::ForStderr());
     imported = RunAndReport(session, CmdImport, "CmdImport");
   }
-  const CallbackRecorder& callbacks = session.GetHost().Callbacks();
   PrintImportOutcome(session.GetHost());
   if (!imported) return kExitFailed;
-  const PictureStore& pictures = session.GetHost().Pictures();
-  if (options.eps.preview && pictures.Find(session.Record().importResult))
-    return SavePreviewPicture(pictures, session.Record(), options.output) ? kExitOk : kExitFailed;
-  if (!SaveDeliveredPng(callbacks, options.output, "filterhost import")) return kExitFailed;
-  return WriteEpsImportOutputs(options.eps, session.Record(), callbacks.Image(), options.output)
-             ? kExitOk
-             : kExitFailed;
+  return SaveImport(session, options) ? kExitOk : kExitFailed;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "command.h"
 #include "filter_session.h"
@@ -15,6 +14,7 @@
 #include "place_dialog.h"
 #include "report.h"
 #include "session_steps.h"
+#include "staged_outputs.h"
 #include "win32_automation.h"
 
 namespace {
@@ -162,20 +162,40 @@ bool ChooseOptions(FilterSession& session, const PlaceOptions& options) {
   return options.noDialog ? ChooseWithoutDialog(session) : ChooseInDialog(session, options);
 }
 
-bool SaveEps(const TempFileStore& files, const std::string& path) {
+// Copies the filter's output file as it lies in the host's folder.
+bool SaveEps(const TempFileStore& files, StagedOutputs& outputs, const std::string& path) {
   if (files.Outputs().empty()) {
     fprintf(stderr, "filterhost place: the filter handed over no output file\n");
     return false;
   }
-  std::vector<uint8_t> bytes = files.OutputBytes(files.Outputs().front());
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) {
-    fprintf(stderr, "filterhost place: cannot write %s\n", path.c_str());
+  std::string error;
+  std::string staged = outputs.Stage(path, &error);
+  if (staged.empty()) {
+    fprintf(stderr, "filterhost place: %s\n", error.c_str());
     return false;
   }
-  printf("wrote %s: %zu bytes\n", path.c_str(), bytes.size());
+  const OutputFile& output = files.Outputs().front();
+  std::error_code copied;
+  std::filesystem::copy_file(output.path, staged,
+                             std::filesystem::copy_options::overwrite_existing, copied);
+  if (copied) {
+    fprintf(stderr, "filterhost place: cannot write %s: %s\n", path.c_str(),
+            copied.message().c_str());
+    return false;
+  }
+  printf("wrote %s: %ju bytes\n", path.c_str(),
+         static_cast<uintmax_t>(std::filesystem::file_size(staged, copied)));
   return true;
+}
+
+// The preview and the EPS output, both or neither.
+bool SavePlacement(FilterSession& session, const std::string& folder) {
+  const Host& host = session.GetHost();
+  StagedOutputs outputs;
+  bool preview = SaveDeliveredPng(host.Callbacks(), DensityOf(session.Record()), outputs,
+                                  folder + "/preview.png", "filterhost place");
+  bool eps = SaveEps(host.TempFiles(), outputs, folder + "/page.eps");
+  return preview && eps && CommitOutputs(outputs, "filterhost place");
 }
 
 void PrintServices(const ServiceLog& log) {
@@ -190,8 +210,8 @@ bool Place(FilterSession& session, const PlaceOptions& options) {
   const Host& host = session.GetHost();
   PrintImportOutcome(host);
   if (!imported) return false;
-  return SaveDeliveredPng(host.Callbacks(), options.folder + "/preview.png", "filterhost place") &&
-         SaveEps(host.TempFiles(), options.folder + "/page.eps");
+  PrintRowResolution(stdout, session.Record());
+  return SavePlacement(session, options.folder);
 }
 
 int RunPlace(int argc, char** argv) {

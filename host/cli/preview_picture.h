@@ -6,9 +6,10 @@
 
 #include "filter_api/filter_record.h"
 #include "host/picture_store.h"
+#include "staged_outputs.h"
 
-// Writes the picture that importResult names as PNG and says so; false,
-// with the reason on stderr, when there is none or the file cannot be
-// written.
+// Writes the picture that importResult names as PNG, at the record's
+// resolution, under a staged name for path and says so; false, with the
+// reason on stderr, when there is none or the file cannot be written.
 bool SavePreviewPicture(const PictureStore& pictures, const FilterRecord& record,
-                        const std::string& path);
+                        StagedOutputs& outputs, const std::string& path);

@@ -40,6 +40,12 @@ void PrintInfoAnswer(FILE* out, const FilterRecord& record) {
           record.infoC, record.infoD);
 }
 
+void PrintRowResolution(FILE* out, const FilterRecord& record) {
+  fprintf(out, "rows at %.2f x %.2f DPI (%d x %d dots per kilometre)\n",
+          DotsPerInch(record.xResolution), DotsPerInch(record.yResolution), record.xResolution,
+          record.yResolution);
+}
+
 void PrintDelivery(FILE* out, const CallbackRecorder& callbacks) {
   size_t rowCalls = 0;
   for (const RowCall& call : callbacks.RowCalls()) {

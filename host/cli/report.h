@@ -15,6 +15,8 @@ double DotsPerInch(int32_t dotsPerKilometre);
 
 void PrintCommandResult(FILE* out, const char* command, int result, const FilterRecord& record);
 void PrintInfoAnswer(FILE* out, const FilterRecord& record);
+// The resolution the record states for the delivered rows.
+void PrintRowResolution(FILE* out, const FilterRecord& record);
 void PrintDelivery(FILE* out, const CallbackRecorder& callbacks);
 // Protocol breaches and rows missing from the delivered span, as warnings.
 void PrintWarnings(FILE* out, const CallbackRecorder& callbacks);

@@ -2,7 +2,6 @@
 
 #include <stdio.h>
 
-#include "host/rgb_image.h"
 #include "report.h"
 
 bool RunAndReport(FilterSession& session, uint32_t command, const char* name) {
@@ -17,14 +16,26 @@ void PrintImportOutcome(const Host& host) {
   PrintOutputFiles(stdout, host.TempFiles());
 }
 
-bool SaveDeliveredPng(const CallbackRecorder& callbacks, const std::string& path,
-                      const char* who) {
-  RgbImage rgb;
+PngDensity DensityOf(const FilterRecord& record) {
+  return {record.xResolution, record.yResolution};
+}
+
+bool SaveDeliveredPng(const CallbackRecorder& callbacks, PngDensity density,
+                      StagedOutputs& outputs, const std::string& path, const char* who) {
   std::string error;
-  if (!ToRgb(callbacks.Image(), &rgb, &error) || !WritePng(path, rgb, &error)) {
-    fprintf(stderr, "%s: %s\n", who, error.c_str());
+  std::string staged = outputs.Stage(path, &error);
+  if (staged.empty() || !WritePng(staged, callbacks.Image(), &error, density)) {
+    fprintf(stderr, "%s: %s\n", who, outputs.WithFinalNames(error).c_str());
     return false;
   }
-  printf("wrote %s: %d x %d\n", path.c_str(), rgb.width, rgb.height);
+  const RowImage& image = callbacks.Image();
+  printf("wrote %s: %d x %lld\n", path.c_str(), image.Width(), (long long)image.Height());
   return true;
+}
+
+bool CommitOutputs(StagedOutputs& outputs, const char* who) {
+  std::string error;
+  if (outputs.Commit(&error)) return true;
+  fprintf(stderr, "%s: %s\n", who, error.c_str());
+  return false;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/rgb_image.h"
+#include "png_header.h"
 #include "test_files.h"
 
 namespace {
@@ -77,33 +78,6 @@ TEST_P(EachDepth, ConvertsToRgbAndSurvivesAPngFile) {
   EXPECT_EQ(decoded.height, rgb.height);
   EXPECT_EQ(decoded.pixels, c.rgb);
   unlink(path.c_str());
-}
-
-struct PngHeader {
-  uint32_t width = 0, height = 0;
-  int bitDepth = 0, colourType = -1;
-  int64_t dotsPerMetreX = -1, dotsPerMetreY = -1;  // -1: no pHYs chunk
-};
-
-uint32_t BigEndian32(const std::string& bytes, size_t at) {
-  return (uint32_t)(uint8_t)bytes[at] << 24 | (uint32_t)(uint8_t)bytes[at + 1] << 16 |
-         (uint32_t)(uint8_t)bytes[at + 2] << 8 | (uint8_t)bytes[at + 3];
-}
-
-PngHeader ReadPngHeader(const std::string& path) {
-  std::string bytes = ReadFile(path);
-  PngHeader header;
-  if (bytes.size() < 33) return header;
-  header.width = BigEndian32(bytes, 16);
-  header.height = BigEndian32(bytes, 20);
-  header.bitDepth = (uint8_t)bytes[24];
-  header.colourType = (uint8_t)bytes[25];
-  size_t phys = bytes.find("pHYs");
-  if (phys != std::string::npos && phys + 13 <= bytes.size() && bytes[phys + 12] == 1) {
-    header.dotsPerMetreX = BigEndian32(bytes, phys + 4);
-    header.dotsPerMetreY = BigEndian32(bytes, phys + 8);
-  }
-  return header;
 }
 
 // The rows are written at the depth they came in, and read back as ToRgb

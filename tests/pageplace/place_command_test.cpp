@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "file_size_limit.h"
 #include "placement_fixture.h"
 #include "raster_check.h"
 
@@ -63,6 +65,33 @@ TEST_F(PlaceCommand, ReportsTheStatusByName) {
             1);
   EXPECT_NE(ReadAll(report).find("status: StatusUnsupported (24853)"), std::string::npos)
       << ReadAll(report);
+}
+
+// A run whose preview cannot be written whole, as on a full disk, leaves the
+// preview and the EPS of the run before as they were, and nothing beside.
+TEST_F(PlaceCommand, AFailedWriteLeavesTheEarlierOutputs) {
+  std::string pdf = MakePdf("doc.pdf", PdfOptions{std::vector<PdfPageSize>(2, {612, 792})});
+  std::string folder = scratch_.Path("out");
+  std::string report = scratch_.Path("report.txt");
+  ASSERT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", pdf, "-o", folder, "--page", "1"}, report),
+            0)
+      << ReadAll(report);
+  std::string preview = ReadAll(folder + "/preview.png"), eps = ReadAll(folder + "/page.eps");
+  {
+    // The filter's PostScript fits; the preview at 300 DPI does not.
+    FileSizeLimit limit(eps.size() + 16384);
+    EXPECT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", pdf, "-o", folder, "--page", "2",
+                            "--dpi", "300"},
+                           report),
+              1);
+  }
+  std::string text = ReadAll(report);
+  EXPECT_NE(text.find("CmdImport: succeeded"), std::string::npos) << text;
+  EXPECT_TRUE(ReadAll(folder + "/preview.png") == preview) << "the preview changed";
+  EXPECT_TRUE(ReadAll(folder + "/page.eps") == eps) << "the EPS changed";
+  auto files = std::distance(std::filesystem::directory_iterator(folder),
+                             std::filesystem::directory_iterator());
+  EXPECT_EQ(files, 2) << "temporary files are left in " << folder;
 }
 
 TEST_F(PlaceCommand, RefusesMissingArguments) {

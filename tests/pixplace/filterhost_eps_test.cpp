@@ -13,6 +13,7 @@
 #include "extra_data_view.h"
 #include "host/rgb_image.h"
 #include "import_progress.h"
+#include "png_header.h"
 
 namespace {
 
@@ -257,6 +258,49 @@ TEST(FilterhostEps, ImageFilesRoundTripThroughMkepsAndTheFilter) {
       EXPECT_EQ(back.pixels, source.pixels) << name;
     }
   }
+  Shell("rm -rf " + dir);
+}
+
+// A 300 DPI file opens as 300 DPI, imported as the image and as the preview.
+TEST(FilterhostEps, PngFilesStateTheResolution) {
+  char folder[] = "/tmp/filterhost-eps-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string dir = folder;
+  ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 60x40 --depth 8 --dpi 300 " +
+                  "--tiff-preview -o " + dir + "/dos.eps"),
+            0);
+  for (const char* preview : {"", " --preview"}) {
+    ASSERT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/dos.eps -o " + dir +
+                    "/dos.png" + preview),
+              0)
+        << preview;
+    PngHeader header = ReadPngHeader(dir + "/dos.png");
+    EXPECT_EQ(header.dotsPerMetreX, 11811) << preview;
+    EXPECT_EQ(header.dotsPerMetreY, 11811) << preview;
+  }
+  Shell("rm -rf " + dir);
+}
+
+// Line art of 1200 DPI, 20000 x 10000 pixels: a result far larger than an
+// RGB copy in memory would allow comes back whole, at one bit per pixel and
+// at the file's resolution.
+TEST(FilterhostEps, LargeOneBitImagesStayOneBitAtTheirResolution) {
+  char folder[] = "/tmp/filterhost-eps-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string dir = folder;
+  ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 20000x10000 --depth 1 --dpi 1200 " +
+                  "--hex-line 0 -o " + dir + "/art.eps"),
+            0);
+  ASSERT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/art.eps -o " + dir +
+                  "/art.png"),
+            0);
+  PngHeader header = ReadPngHeader(dir + "/art.png");
+  EXPECT_EQ(header.width, 20000u);
+  EXPECT_EQ(header.height, 10000u);
+  EXPECT_EQ(header.bitDepth, 1);
+  EXPECT_EQ(header.colourType, 3) << "black and white from the filter's palette";
+  EXPECT_EQ(header.dotsPerMetreX, 47244);
+  EXPECT_EQ(header.dotsPerMetreY, 47244);
   Shell("rm -rf " + dir);
 }
 
