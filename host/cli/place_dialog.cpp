@@ -1,6 +1,7 @@
 #include "place_dialog.h"
 
 #include "pageplace/resource_ids.h"
+#include "staged_outputs.h"
 #include "win32_automation.h"
 
 namespace {
@@ -13,16 +14,18 @@ std::string DisplayedText(HWND window) {
 
 int Count(HWND list) { return static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0)); }
 
-// Columns to scroll so that the item's whole column is in view.
-int ColumnsToShow(HWND list, int index) {
-  RECT item = {}, client = {};
+RECT ItemRect(HWND list, int index) {
+  RECT item = {};
   SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  return item;
+}
+
+// Columns to scroll towards the item: 0 when part of it is in view.
+int DirectionTo(HWND list, int index) {
+  RECT item = ItemRect(list, index), client = {}, visible;
   GetClientRect(list, &client);
-  int width = item.right - item.left;
-  if (width <= 0) return 0;
-  if (item.left < client.left) return -((client.left - item.left + width - 1) / width);
-  if (item.right > client.right) return (item.right - client.right + width - 1) / width;
-  return 0;
+  if (IntersectRect(&visible, &item, &client)) return 0;
+  return item.left >= client.right ? 1 : -1;
 }
 
 }  // namespace
@@ -39,13 +42,13 @@ void PlaceDialogDriver::OnDialog(HWND dialog, void* self) {
   PlaceDialogDriver* driver = static_cast<PlaceDialogDriver*>(self);
   switch (Win32GetDialogTemplateId(dialog)) {
     case IDD_PASSWORD: driver->AnswerPassword(dialog); break;
-    case IDD_IMPORT_PDF: driver->ScrollToPage(dialog); break;
+    case IDD_IMPORT_PDF: driver->StartOnStrip(dialog); break;
     default: driver->CancelWith(dialog, "an unknown dialog came up");
   }
 }
 
-void PlaceDialogDriver::OnStripShown(HWND dialog, void* self) {
-  static_cast<PlaceDialogDriver*>(self)->ChoosePage(dialog);
+void PlaceDialogDriver::OnStripStep(HWND dialog, void* self) {
+  static_cast<PlaceDialogDriver*>(self)->BringPageIntoView(dialog);
 }
 
 void PlaceDialogDriver::OnPageChosen(HWND dialog, void* self) {
@@ -65,24 +68,57 @@ void PlaceDialogDriver::AnswerPassword(HWND dialog) {
   Win32AddScriptStep(0, OnDialog, this);
 }
 
-void PlaceDialogDriver::ScrollToPage(HWND dialog) {
-  HWND list = GetDlgItem(dialog, IDC_PAGE_LIST);
-  int pages = Count(list);
+void PlaceDialogDriver::StartOnStrip(HWND dialog) {
+  int pages = Count(GetDlgItem(dialog, IDC_PAGE_LIST));
   if (answers_.page > pages) {
     CancelWith(dialog, "page " + std::to_string(answers_.page) + " is beyond the document's " +
                            std::to_string(pages) + " pages");
     return;
   }
-  if (answers_.page > 0)
-    if (int columns = ColumnsToShow(list, answers_.page - 1)) Win32ScrollColumns(list, columns);
-  Win32AddScriptStep(IDD_IMPORT_PDF, OnStripShown, this);
-}
-
-void PlaceDialogDriver::ChoosePage(HWND dialog) {
-  if (answers_.page > 0 && !Win32ClickListItem(GetDlgItem(dialog, IDC_PAGE_LIST), answers_.page - 1)) {
-    CancelWith(dialog, "page " + std::to_string(answers_.page) + " cannot be clicked in the strip");
+  if (answers_.page == 0) {
+    ChooseResolutionThenAccept(dialog);
     return;
   }
+  BringPageIntoView(dialog);
+}
+
+// One click on the scroll bar's arrow per step, until part of the page's
+// cell is in view; then the click on it.
+void PlaceDialogDriver::BringPageIntoView(HWND dialog) {
+  HWND list = GetDlgItem(dialog, IDC_PAGE_LIST);
+  int index = answers_.page - 1;
+  RECT item = ItemRect(list, index);
+  if (item.right <= item.left) {
+    ChooseWithKeys(list);
+    ChooseResolutionThenAccept(dialog);
+    return;
+  }
+  std::string page = "page " + std::to_string(answers_.page);
+  int direction = DirectionTo(list, index);
+  if (direction == 0) {
+    if (!Win32ClickListItem(list, index)) {
+      CancelWith(dialog, page + " cannot be clicked in the strip");
+      return;
+    }
+    ChooseResolutionThenAccept(dialog);
+    return;
+  }
+  if (scrolls_++ > Count(list) || !Win32ScrollColumns(list, direction)) {
+    CancelWith(dialog, page + " cannot be scrolled into view in the strip");
+    return;
+  }
+  Win32AddScriptStep(IDD_IMPORT_PDF, OnStripStep, this);
+}
+
+// Cells without width cannot be clicked; the keys reach every page.
+void PlaceDialogDriver::ChooseWithKeys(HWND list) {
+  notes_.push_back("import dialog: the strip's cells have no width, the page is chosen with "
+                   "the arrow keys");
+  Win32PressKey(list, VK_HOME);
+  for (int i = 1; i < answers_.page; ++i) Win32PressKey(list, VK_DOWN);
+}
+
+void PlaceDialogDriver::ChooseResolutionThenAccept(HWND dialog) {
   if (answers_.resolutionIndex >= 0)
     Win32SelectComboItem(GetDlgItem(dialog, IDC_RESOLUTION), answers_.resolutionIndex);
   Win32AddScriptStep(IDD_IMPORT_PDF, OnPageChosen, this);
@@ -91,18 +127,35 @@ void PlaceDialogDriver::ChoosePage(HWND dialog) {
 void PlaceDialogDriver::Accept(HWND dialog) {
   notes_.push_back("import dialog: " + DisplayedText(GetDlgItem(dialog, IDC_STATUS_LINE)) + ", " +
                    DisplayedText(GetDlgItem(dialog, IDC_RESOLUTION)));
-  if (!answers_.thumbnails.empty()) {
-    if (Win32SaveWindowPng(GetDlgItem(dialog, IDC_PAGE_LIST), answers_.thumbnails.c_str())) {
-      notes_.push_back("wrote " + answers_.thumbnails + ": the page strip");
-    } else {
-      CancelWith(dialog, "cannot write " + answers_.thumbnails);
-      return;
-    }
+  HWND list = GetDlgItem(dialog, IDC_PAGE_LIST);
+  if (answers_.page > 0 && SendMessageA(list, LB_GETCURSEL, 0, 0) != answers_.page - 1) {
+    CancelWith(dialog, "page " + std::to_string(answers_.page) + " could not be chosen in the strip");
+    return;
+  }
+  if (!SaveStrip(dialog)) {
+    CancelWith(dialog, "cannot write " + answers_.thumbnails);
+    return;
   }
   Win32Click(GetDlgItem(dialog, IDOK));
 }
 
+// Saves the strip as the list drew it, once; true when none is wanted.
+bool PlaceDialogDriver::SaveStrip(HWND dialog) {
+  if (answers_.thumbnails.empty() || stripSaved_) return true;
+  stripSaved_ = true;
+  StagedOutputs outputs;
+  std::string error;
+  std::string staged = outputs.Stage(answers_.thumbnails, &error);
+  if (staged.empty() || !Win32SaveWindowPng(GetDlgItem(dialog, IDC_PAGE_LIST), staged.c_str()) ||
+      !outputs.Commit(&error))
+    return false;
+  notes_.push_back("wrote " + answers_.thumbnails + ": the page strip");
+  return true;
+}
+
 void PlaceDialogDriver::CancelWith(HWND dialog, const std::string& error) {
   if (error_.empty()) error_ = error;
+  if (Win32GetDialogTemplateId(dialog) == IDD_IMPORT_PDF && !SaveStrip(dialog))
+    notes_.push_back("cannot write " + answers_.thumbnails);
   Win32Click(GetDlgItem(dialog, IDCANCEL));
 }

@@ -1,7 +1,10 @@
 // Answers the PDF filter's dialogs during CmdOptions as a user would: the
-// password typed into the password dialog, the page clicked in the strip,
-// the resolution chosen in the list, then OK. Driven through the window
-// system's automation script, which runs while the dialog waits for input.
+// password typed into the password dialog, the strip scrolled with its
+// scroll bar until the page is in view and the page clicked (or, in a strip
+// whose cells have no width, chosen with the arrow keys), the resolution
+// chosen in the list, then OK. Driven through the window system's automation
+// script, which runs while the dialog waits for input. The strip is saved
+// whenever the import dialog came, also when it is cancelled.
 #pragma once
 
 #include <string>
@@ -34,17 +37,22 @@ class PlaceDialogDriver {
 
  private:
   static void OnDialog(HWND dialog, void* self);
-  static void OnStripShown(HWND dialog, void* self);
+  static void OnStripStep(HWND dialog, void* self);
   static void OnPageChosen(HWND dialog, void* self);
 
   void AnswerPassword(HWND dialog);
-  void ScrollToPage(HWND dialog);
-  void ChoosePage(HWND dialog);
+  void StartOnStrip(HWND dialog);
+  void BringPageIntoView(HWND dialog);
+  void ChooseWithKeys(HWND list);
+  void ChooseResolutionThenAccept(HWND dialog);
   void Accept(HWND dialog);
+  bool SaveStrip(HWND dialog);
   void CancelWith(HWND dialog, const std::string& error);
 
   DialogAnswers answers_;
   PasswordSource* password_;
+  int scrolls_ = 0;
+  bool stripSaved_ = false;
   std::vector<std::string> notes_;
   std::string error_;
 };

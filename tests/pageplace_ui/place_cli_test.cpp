@@ -102,6 +102,49 @@ TEST_F(PlaceCli, SavesTheStripAsTheListDrewIt) {
   EXPECT_FALSE(Shows(image, Plain(PatternColorOf(7, BottomRight))));
 }
 
+// Pages out of view are reached with the strip's scroll bar, also when the
+// first page makes every cell wider than the strip; cells without width are
+// reached with the keys. Each placement is the page asked for.
+TEST_F(PlaceCli, ReachesEveryPageOfStripsWithOddCells) {
+  const struct {
+    const char* name;
+    PdfPageSize first;
+  } strips[] = {{"wider than the strip", {1584, 306}}, {"without width", {1, 2000}}};
+  for (const auto& strip : strips) {
+    std::vector<PdfPageSize> pages(5, {612, 792});
+    pages[0] = strip.first;
+    std::string pdf = MakePdf(std::string("odd-") + strip.name + ".pdf", PdfOptions{pages});
+    const struct {
+      std::vector<std::string> args;
+      int page;  // from 1
+    } cases[] = {{{"--page", "1", "--dpi", "96"}, 1}, {{"--page", "4"}, 4}, {{"--page", "5"}, 5}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(strip.name) + ", page " + std::to_string(c.page));
+      ASSERT_EQ(Place(pdf, c.args), 0) << report_;
+      EXPECT_TRUE(Contains(report_, "Selected Page: " + std::to_string(c.page) + " of 5"))
+          << report_;
+      RgbImage preview;
+      std::string error;
+      ASSERT_TRUE(ReadPng(Out() + "/preview.png", &preview, &error)) << error;
+      PixelSize size = InfoSize(pages[c.page - 1], c.args.size() > 2 ? 1 : 0);
+      EXPECT_EQ(preview.width, size.width);
+      EXPECT_EQ(preview.height, size.height);
+    }
+  }
+}
+
+// The strip is saved whenever the dialog came, also when no page could be
+// chosen in it.
+TEST_F(PlaceCli, SavesTheStripWhenTheDialogIsCancelled) {
+  std::string pdf = DistinctPagesPdf("three.pdf", 3);
+  std::string strip = scratch_.Path("cancelled-strip.png");
+  EXPECT_EQ(Place(pdf, {"--page", "4", "--thumbnails", strip}), 1) << report_;
+  EXPECT_TRUE(Contains(report_, "wrote " + strip + ": the page strip")) << report_;
+  RgbImage image;
+  std::string error;
+  EXPECT_TRUE(ReadPng(strip, &image, &error)) << error;
+}
+
 // The password comes from standard input and is never written out.
 TEST_F(PlaceCli, TypesThePasswordFromStandardInput) {
   std::string locked = scratch_.Path("locked.pdf");
