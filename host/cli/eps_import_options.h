@@ -22,7 +22,7 @@ struct EpsImportOptions {
 ArgResult TakeEpsImportArg(int argc, char** argv, int* i, EpsImportOptions* options,
                            std::string* error);
 // A preview import attaches no extra data, so it takes neither --extra nor
-// --clip.
+// --clip; --scale-to-frame needs the --frame to scale to.
 bool CheckEpsImportOptions(const EpsImportOptions& options, std::string* error);
 // The request flags the options ask for.
 uint32_t EpsImportFlags(const EpsImportOptions& options);

@@ -24,14 +24,17 @@ const char kPlaceUsage[] =
     "                       [--password-stdin | --password-prompt]\n"
     "                       [--thumbnails STRIP.png] [--no-dialog] [--filter LIBRARY]\n"
     "  -o DIR             folder for preview.png and page.eps (made if missing)\n"
-    "  --page N           the page to click in the dialog's strip, from 1\n"
+    "  --page N           the page to click in the dialog's strip, from 1, scrolled\n"
+    "                     into view with the strip's scroll bar\n"
     "  --dpi D            the preview resolution to choose in the dialog\n"
     "  --password-stdin   type the first line of standard input into the\n"
     "                     password dialog, if one comes\n"
     "  --password-prompt  ask for the password on the terminal, without echo\n"
-    "  --thumbnails FILE  save the page strip as the dialog drew it, as PNG\n"
+    "  --thumbnails FILE  save the page strip as the dialog drew it, as PNG, whenever\n"
+    "                     the dialog comes\n"
     "  --no-dialog        send CmdOptions with FlagNoDialog: the remembered page and\n"
-    "                     resolution (page 1 at 72 dpi for a new file)\n";
+    "                     resolution (page 1 at 72 dpi for a new file); no dialog\n"
+    "                     comes, so no password can be typed either\n";
 
 struct PlaceOptions {
   CommonOptions common;

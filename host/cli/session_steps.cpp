@@ -2,11 +2,13 @@
 
 #include <stdio.h>
 
+#include "failure_notes.h"
 #include "report.h"
 
 bool RunAndReport(FilterSession& session, uint32_t command, const char* name) {
   int result = session.Run(command);
   PrintCommandResult(stdout, name, result, session.Record());
+  if (result == 0 && command != CmdRelease) PrintFailureNotes(stderr, session, command);
   return result != 0;
 }
 

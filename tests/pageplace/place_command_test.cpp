@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "file_size_limit.h"
+#include "pdf_fixtures.h"
 #include "placement_fixture.h"
 #include "raster_check.h"
 
@@ -30,6 +31,13 @@ bool PngSize(const std::string& png, uint32_t* width, uint32_t* height) {
 }
 
 using PlaceCommand = Placement;
+
+// RunCapturing with standard error in the same file as standard output.
+int RunCapturingBoth(std::vector<std::string> argv, const std::string& outputPath) {
+  std::vector<std::string> shell = {"sh", "-c", "exec \"$0\" \"$@\" 2>&1"};
+  shell.insert(shell.end(), argv.begin(), argv.end());
+  return RunCapturing(shell, outputPath);
+}
 
 TEST_F(PlaceCommand, WritesPreviewAndEps) {
   std::string pdf = MakePdf("doc.pdf");
@@ -92,6 +100,62 @@ TEST_F(PlaceCommand, AFailedWriteLeavesTheEarlierOutputs) {
   auto files = std::distance(std::filesystem::directory_iterator(folder),
                              std::filesystem::directory_iterator());
   EXPECT_EQ(files, 2) << "temporary files are left in " << folder;
+}
+
+// A page that the filter's fixed-point page geometry cannot hold fails with
+// StatusUnsupported, at the command that first measures it; filterhost
+// says why.
+TEST_F(PlaceCommand, SaysWhyAPageTooLargeForTheGeometryFails) {
+  const struct {
+    PdfBox first, second;
+    std::vector<std::string> args;
+    const char* failing;
+  } cases[] = {
+      {{0, 0, 32768, 100}, {0, 0, 612, 792}, {}, "CmdOptions: failed"},
+      {{0, 0, 612, 792}, {0, 0, 100, 40000}, {"--page", "2"}, "CmdGetInfo: failed"},
+      {{0, 0, 32768, 100}, {0, 0, 612, 792}, {"--no-dialog"}, "CmdGetInfo: failed"},
+  };
+  std::string note = "note: the PDF filter holds page sizes in 16.16 fixed point: a page of "
+                     "32768 points or more on a side";
+  for (const auto& c : cases) {
+    std::vector<HandPage> pages(2);
+    pages[0].mediaBox = c.first;
+    pages[1].mediaBox = c.second;
+    std::string pdf = scratch_.Path("large.pdf");
+    WriteHandPdf(pdf, pages);
+    std::vector<std::string> argv = {FILTERHOST_PROGRAM, "place", pdf, "-o", scratch_.Path("out")};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    std::string report = scratch_.Path("report.txt");
+    EXPECT_EQ(RunCapturingBoth(argv, report), 1) << c.failing;
+    std::string text = ReadAll(report);
+    EXPECT_NE(text.find(std::string(c.failing) + "\nstatus: StatusUnsupported (24853)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(note), std::string::npos) << text;
+  }
+}
+
+// A temporary folder whose files' paths do not fit the filter's buffer is
+// named as the reason of StatusOutputPath.
+TEST_F(PlaceCommand, SaysWhenTheTemporaryPathDoesNotFit) {
+  std::string pdf = MakePdf("doc.pdf");
+  std::string deep = scratch_.Path(std::string(240, 't'));
+  ASSERT_TRUE(std::filesystem::create_directory(deep));
+  std::string report = scratch_.Path("report.txt");
+  const char* tmpdir = getenv("TMPDIR");
+  std::string saved = tmpdir ? tmpdir : "";
+  setenv("TMPDIR", deep.c_str(), 1);
+  int exitCode = RunCapturingBoth(
+      {FILTERHOST_PROGRAM, "place", pdf, "-o", scratch_.Path("out"), "--no-dialog"}, report);
+  if (tmpdir)
+    setenv("TMPDIR", saved.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  EXPECT_EQ(exitCode, 1);
+  std::string text = ReadAll(report);
+  EXPECT_NE(text.find("status: StatusOutputPath (24848)"), std::string::npos) << text;
+  EXPECT_NE(text.find("too long for the 260-byte path buffer of the filter"), std::string::npos)
+      << text;
 }
 
 TEST_F(PlaceCommand, RefusesMissingArguments) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -126,6 +128,11 @@ TEST(FilterhostEps, FrameOptionTakesFourNumbers) {
       {{"--frame", "-5,-5,200,200"}, ArgResult::Taken, {-5, -5, 200, 200}},
       {{"--frame", "1,2,3"}, ArgResult::Error, {}},
       {{"--frame", "1,2,3,4x"}, ArgResult::Error, {}},
+      {{"--frame", "-2147483648,0,2147483647,1"}, ArgResult::Taken, {INT32_MIN, 0, INT32_MAX, 1}},
+      {{"--frame", "2147483648,0,10,10"}, ArgResult::Error, {}},
+      {{"--frame", "0,0,10,-2147483649"}, ArgResult::Error, {}},
+      {{"--frame", "99999999999,0,1,1"}, ArgResult::Error, {}},
+      {{"--frame", "1,,3,4"}, ArgResult::Error, {}},
       {{"--frame"}, ArgResult::Error, {}},
       {{"--extra", "x.json"}, ArgResult::Taken, {}},
       {{"--other"}, ArgResult::NotMine, {}},
@@ -196,6 +203,16 @@ std::string ReadText(const std::string& path) {
 
 int Shell(const std::string& command) { return system((command + " >/dev/null 2>&1").c_str()); }
 
+// What the command printed on stdout and stderr.
+std::string Printed(const std::string& command) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  std::string text;
+  if (!pipe) return text;
+  for (int c = fgetc(pipe); c != EOF; c = fgetc(pipe)) text += char(c);
+  pclose(pipe);
+  return text;
+}
+
 TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
   char folder[] = "/tmp/filterhost-eps-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
@@ -220,6 +237,10 @@ TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
   EXPECT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/in.eps -o " + dir +
                 "/x.png --frame 1,2"),
             2 << 8);
+  EXPECT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/in.eps -o " + dir +
+                "/x.png --scale-to-frame"),
+            2 << 8)
+      << "no frame to scale to";
   Shell("rm -rf " + dir);
 }
 
@@ -258,6 +279,43 @@ TEST(FilterhostEps, ImageFilesRoundTripThroughMkepsAndTheFilter) {
       EXPECT_EQ(back.pixels, source.pixels) << name;
     }
   }
+  Shell("rm -rf " + dir);
+}
+
+// Failures whose status says little are explained: image data that ended
+// early, with the rows that arrived, and a temporary folder whose paths do
+// not fit the filter's path buffer.
+TEST(FilterhostEps, ExplainsFailuresTheStatusDoesNotTell) {
+  char folder[] = "/tmp/filterhost-eps-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string dir = folder;
+  // Ten rows of 4 pixels, one row of hex digits per line.
+  ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 4x10 --depth 24 --hex-line 24 " +
+                  "--tiff-preview -o " + dir + "/whole.eps"),
+            0);
+  std::string whole = ReadText(dir + "/whole.eps");
+  size_t data = whole.find("@cc load @BMP\n");
+  ASSERT_NE(data, std::string::npos);
+  std::ofstream(dir + "/cut.eps", std::ios::binary)
+      << whole.substr(0, data + strlen("@cc load @BMP\n") + 4 * 25 + 10);
+  std::string cut = Printed(std::string(FILTERHOST_PATH) + " import " + dir + "/cut.eps -o " +
+                            dir + "/cut.png");
+  EXPECT_NE(cut.find("note: the image data ended early: 4 of the 10 rows arrived"),
+            std::string::npos)
+      << cut;
+  cut = Printed(std::string(FILTERHOST_PATH) + " import " + dir + "/cut.eps -o " + dir +
+                "/cut.png --frame 0,0,3,5");
+  EXPECT_NE(cut.find("note: the image data ended early: 0 rows of the frame arrived"),
+            std::string::npos)
+      << cut;
+
+  std::string deep = dir + "/" + std::string(240, 'd');
+  ASSERT_EQ(mkdir(deep.c_str(), 0700), 0);
+  std::string preview = Printed("TMPDIR=" + deep + " " + FILTERHOST_PATH + " import " + dir +
+                                "/whole.eps --preview -o " + dir + "/preview.png");
+  EXPECT_NE(preview.find("CmdGetInfo: failed"), std::string::npos) << preview;
+  EXPECT_NE(preview.find("too long for the 260-byte path buffer of the filter"), std::string::npos)
+      << preview;
   Shell("rm -rf " + dir);
 }
 
