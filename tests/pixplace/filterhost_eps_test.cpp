@@ -282,6 +282,94 @@ TEST(FilterhostEps, ImageFilesRoundTripThroughMkepsAndTheFilter) {
   Shell("rm -rf " + dir);
 }
 
+// A binary PPM as Ghostscript writes it: "P6", a comment line, width,
+// height, 255, one blank, the pixels.
+bool ReadPpm(const std::string& path, RgbImage* image) {
+  std::istringstream in(ReadText(path));
+  std::string magic, comment;
+  int maximum = 0;
+  in >> magic >> std::ws;
+  if (in.peek() == '#') std::getline(in, comment);
+  in >> image->width >> image->height >> maximum;
+  in.get();
+  if (!in || magic != "P6" || maximum != 255 || image->width < 1 || image->height < 1) return false;
+  image->pixels.resize(size_t(image->width) * image->height * 3);
+  in.read(reinterpret_cast<char*>(image->pixels.data()), std::streamsize(image->pixels.size()));
+  return bool(in);
+}
+
+// Pixels of the filter's image that differ from Ghostscript's picture of the
+// file, which has one point (one pixel at 72 DPI) of the box around it.
+int DifferingPixels(const RgbImage& filter, const RgbImage& ghostscript) {
+  if (ghostscript.width != filter.width + 2 || ghostscript.height != filter.height + 2) return -1;
+  int differing = 0;
+  for (int y = 0; y < filter.height; ++y)
+    for (int x = 0; x < filter.width; ++x) {
+      const uint8_t* a = &filter.pixels[size_t(y * filter.width + x) * 3];
+      const uint8_t* b = &ghostscript.pixels[size_t((y + 1) * ghostscript.width + x + 1) * 3];
+      differing += a[0] != b[0] || a[1] != b[1] || a[2] != b[2];
+    }
+  return differing;
+}
+
+// Ghostscript draws a file of mkeps as the filter delivers it, in every
+// layout: files with a block store their rows bottom first, as the filter
+// numbers them, and their image matrix draws them upright; a bounding box
+// elsewhere on the page has the image inside it.
+TEST(FilterhostEps, GhostscriptDrawsWhatTheFilterDelivers) {
+  char folder[] = "/tmp/filterhost-eps-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string dir = folder;
+  for (const char* layout : {"endpagesetup", "note", "imagedata"})
+    for (const char* depth : {"1", "8", "24"})
+      for (const char* extra : {"", " --block A1B2C3", " --bbox 100,200,125,219"}) {
+        std::string name = std::string(layout) + ", depth " + depth + extra;
+        ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 23x17 --dpi 72 --layout " +
+                        layout + " --depth " + depth + extra + " -o " + dir + "/x.eps"),
+                  0)
+            << name;
+        ASSERT_EQ(Shell("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=ppmraw -r72 -o " +
+                        dir + "/x.ppm " + dir + "/x.eps"),
+                  0)
+            << name;
+        ASSERT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/x.eps -o " + dir +
+                        "/x.png"),
+                  0)
+            << name;
+        RgbImage filter, ghostscript;
+        std::string error;
+        ASSERT_TRUE(ReadPng(dir + "/x.png", &filter, &error)) << error;
+        ASSERT_TRUE(ReadPpm(dir + "/x.ppm", &ghostscript)) << name;
+        EXPECT_EQ(DifferingPixels(filter, ghostscript), 0) << name;
+      }
+  Shell("rm -rf " + dir);
+}
+
+// The clipping path of a file whose bounding box lies elsewhere on the page
+// comes back in the pixels it was given, whether the box is the image and
+// a point around it or any other box.
+TEST(FilterhostEps, TheClippingPathFollowsTheBoundingBox) {
+  char folder[] = "/tmp/filterhost-eps-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string dir = folder;
+  for (const char* box : {"100,200,125,219", "-40,-30,500,400"}) {
+    ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 23x17 --dpi 72 --bbox " + box +
+                    " --clip 'm 2 3 L 20 3 L 20 14 z' -o " + dir + "/x.eps"),
+              0)
+        << box;
+    ASSERT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/x.eps -o " + dir +
+                    "/x.png --extra " + dir + "/x.json"),
+              0)
+        << box;
+    std::string json = ReadText(dir + "/x.json");
+    for (const char* point : {"{\"x\": 2, \"y\": 3, \"type\": \"0x0C\"}",
+                              "{\"x\": 20, \"y\": 3, \"type\": \"0x44\"}",
+                              "{\"x\": 20, \"y\": 14, \"type\": \"0x48\"}"})
+      EXPECT_NE(json.find(point), std::string::npos) << box << ": " << point << " in " << json;
+  }
+  Shell("rm -rf " + dir);
+}
+
 // Failures whose status says little are explained: image data that ended
 // early, with the rows that arrived, and a temporary folder whose paths do
 // not fit the filter's path buffer.

@@ -3,6 +3,8 @@
 #include <math.h>
 #include <stdio.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr double kSizeUnitsPerInch = 254000;
@@ -34,16 +36,25 @@ std::string Join(const std::array<int32_t, 4>& box) {
          " " + std::to_string(box[3]);
 }
 
-// The stored bytes: rows as given, or for four-plane images each row split
-// into its four planes.
-std::vector<uint8_t> StoredBytes(const EpsImage& image, bool planar) {
-  if (!planar) return image.pixels;
+// The stored bytes: rows in the file's order, for four-plane images each row
+// split into its four planes.
+std::vector<uint8_t> StoredBytes(const EpsImage& image, const EpsOptions& options, bool planar) {
   std::vector<uint8_t> stored;
   stored.reserve(image.pixels.size());
-  for (int32_t y = 0; y < image.height; ++y)
+  for (int32_t i = 0; i < image.height; ++i) {
+    const uint8_t* row = image.Row(options.rowsBottomFirst ? image.height - 1 - i : i);
+    if (!planar) {
+      stored.insert(stored.end(), row, row + image.RowBytes());
+      continue;
+    }
     for (int plane = 0; plane < 4; ++plane)
-      for (int32_t x = 0; x < image.width; ++x) stored.push_back(image.Row(y)[4 * x + plane]);
+      for (int32_t x = 0; x < image.width; ++x) stored.push_back(row[4 * x + plane]);
+  }
   return stored;
+}
+
+std::array<int32_t, 4> BoundingBox(const EpsImage& image, const EpsOptions& options) {
+  return options.boundingBox.value_or(DefaultBoundingBox(image, options));
 }
 
 void WriteHex(PostScriptText* ps, const std::vector<uint8_t>& bytes, const EpsOptions& options,
@@ -66,7 +77,7 @@ void WriteHex(PostScriptText* ps, const std::vector<uint8_t>& bytes, const EpsOp
 }
 
 void WriteHeaderComments(PostScriptText* ps, const EpsImage& image, const EpsOptions& options) {
-  std::array<int32_t, 4> box = options.boundingBox.value_or(DefaultBoundingBox(image, options));
+  std::array<int32_t, 4> box = BoundingBox(image, options);
   // The conforming EPS header line by which PostScript readers know the file.
   ps->Line("%!PS-Adobe-3.0 EPSF-3.0");
   ps->Line("%%Creator: Tavix QUARNEL " + std::to_string(options.creatorVersion) + ".0");
@@ -80,7 +91,8 @@ void WriteHeaderComments(PostScriptText* ps, const EpsImage& image, const EpsOpt
 
 // Procedures that make the EndPageSetup layouts drawable by a PostScript
 // interpreter: the box between "@rax" and "@E" places the image, "@bmp"
-// keeps its size and depth, and "@BMP" reads the hex rows that follow it.
+// keeps its size and depth, and "@BMP" reads the hex rows that follow it,
+// top row first unless "@bottomup" says they are stored bottom first.
 void WriteProlog(PostScriptText* ps) {
   ps->Line("%%BeginProlog");
   ps->Line("/QuarnelDict 40 dict def QuarnelDict begin");
@@ -90,6 +102,7 @@ void WriteProlog(PostScriptText* ps) {
   ps->Line("/J {setlinecap} bind def /j {setlinejoin} bind def /d {setdash} bind def");
   ps->Line("/R {pop} bind def /@G {pop} bind def /K {pop pop pop pop} bind def");
   ps->Line("/@box [0 0 1 1] def /@planar false def /msimage {/@planar exch def} bind def");
+  ps->Line("/@bottomup false def");
   ps->Line("/@rax {mark} bind def");
   ps->Line("/@E {counttomark 4 eq {4 array astore /@box exch def} if cleartomark} bind def");
   ps->Line("/@bmp {6 {pop} repeat /@comps exch def /@bits exch def /@h exch def /@w exch def}"
@@ -100,7 +113,8 @@ void WriteProlog(PostScriptText* ps) {
   ps->Line("/@rows {/@row @w @bits mul @comps mul 7 add 8 idiv string def {@row @hex} false}"
            " bind def");
   ps->Line("/@BMP {pop gsave @box aload pop 2 index sub exch 3 index sub exch 4 2 roll"
-           " translate scale @w @h @bits [@w 0 0 @h neg 0 @h] @planar {@planes} {@rows} ifelse"
+           " translate scale @w @h @bits @bottomup {[@w 0 0 @h 0 0]} {[@w 0 0 @h neg 0 @h]}"
+           " ifelse @planar {@planes} {@rows} ifelse"
            " @comps colorimage grestore} bind def");
   ps->Line("end");
   ps->Line("%%EndProlog");
@@ -148,18 +162,29 @@ int32_t SizeUnits(int32_t pixels, double dpi) {
 }
 
 // The parameter line of the EndPageSetup layouts: size, depth, two numbers
-// not read, the physical size (height negative, as the image is stored top
+// not read, the physical size (height negative when the image is stored top
 // first), then the image matrix flags.
 std::string EndPageSetupParameters(const EpsImage& image, const EpsOptions& options) {
+  int32_t height = SizeUnits(image.height, options.dpi);
   return std::to_string(image.width) + " " + std::to_string(image.height) + " " +
          std::to_string(image.bits) + " " + std::to_string(image.components) + " 0 0 " +
          std::to_string(SizeUnits(image.width, options.dpi)) + " " +
-         std::to_string(-SizeUnits(image.height, options.dpi)) + " 1 0 @bmp";
+         std::to_string(options.rowsBottomFirst ? height : -height) + " 1 0 @bmp";
+}
+
+// The image's lower left corner: one point inside the bounding box's.
+std::array<double, 2> ImageOrigin(const EpsImage& image, const EpsOptions& options) {
+  std::array<int32_t, 4> box = BoundingBox(image, options);
+  return {box[0] + 1.0, box[1] + 1.0};
 }
 
 void WriteEndPageSetupImage(PostScriptText* ps, const EpsImage& image, const EpsOptions& options) {
-  std::string place = Format("@rax %.2f %.2f %.2f %.2f @E", 1, 1, 1 + WidthPoints(image, options),
-                             1 + HeightPoints(image, options));
+  std::array<double, 2> origin = ImageOrigin(image, options);
+  std::string place = Format("@rax %.2f %.2f %.2f %.2f @E", origin[0], origin[1],
+                             origin[0] + WidthPoints(image, options),
+                             origin[1] + HeightPoints(image, options));
+  // Before the "@rax" lines, whose neighbours the filter reads by position.
+  if (options.rowsBottomFirst) ps->Line("/@bottomup true def");
   ps->Line("@sv");
   if (options.layout == EpsLayout::EndPageSetupNote) {
     ps->Line("@rax %Note: Bitmap object");
@@ -173,19 +198,33 @@ void WriteEndPageSetupImage(PostScriptText* ps, const EpsImage& image, const Eps
   if (options.planar) ps->Line("true msimage");
   ps->Line(EndPageSetupParameters(image, options));
   ps->Line("@cc load @BMP");
-  WriteHex(ps, StoredBytes(image, options.planar), options, "");
+  WriteHex(ps, StoredBytes(image, options, options.planar), options, "");
   ps->Line("@rs");
+}
+
+// What makes the ImageData layout drawable by a PostScript interpreter: the
+// "beginimage" line reads the hex rows that follow it.
+std::string BeginImageProcedure(const EpsImage& image, const EpsOptions& options) {
+  std::string w = std::to_string(image.width), h = std::to_string(image.height);
+  std::string matrix = options.rowsBottomFirst ? "[" + w + " 0 0 " + h + " 0 0]"
+                                                  : "[" + w + " 0 0 -" + h + " 0 " + h + "]";
+  return "/beginimage {" + w + " " + h + " " + std::to_string(image.bits) + " " + matrix +
+         " {currentfile " + std::to_string(image.RowBytes()) +
+         " string readhexstring pop} false " + std::to_string(image.components) +
+         " colorimage} def";
 }
 
 void WriteImageDataImage(PostScriptText* ps, const EpsImage& image, const EpsOptions& options) {
   int32_t density = int32_t(lround(options.dpi * kDotsPerKilometrePerDpi));
-  std::vector<uint8_t> stored = StoredBytes(image, false);
+  std::vector<uint8_t> stored = StoredBytes(image, options, false);
+  std::array<double, 2> origin = ImageOrigin(image, options);
   ps->Line("gsave");
+  ps->Line(BeginImageProcedure(image, options));
   ps->Line("%ImageData: " + std::to_string(image.width) + " " + std::to_string(image.height) +
            " " + std::to_string(image.bits) + " " + std::to_string(image.components) + " " +
            std::to_string(density) + " " + std::to_string(density) + " 1 beginimage");
-  ps->Line(Format("1.00 1.00 translate %.2f %.2f scale", WidthPoints(image, options),
-                  HeightPoints(image, options)));
+  ps->Line(Format("%.2f %.2f translate %.2f %.2f scale", origin[0], origin[1],
+                  WidthPoints(image, options), HeightPoints(image, options)));
   ps->Line("%%BeginBinary: " + std::to_string(2 * stored.size()));
   ps->Line("beginimage");
   WriteHex(ps, stored, options, "");
@@ -256,13 +295,23 @@ std::array<int32_t, 4> DefaultBoundingBox(const EpsImage& image, const EpsOption
           int32_t(lround(HeightPoints(image, options))) + 2};
 }
 
-// A reader takes the bounding box's extent as the image's and its origin one
-// point left of and one point above the box's lower left corner.
+// A reader takes a bounding box that holds the image and one point around it
+// (give or take a point) as the image's extent, with its origin one point
+// left of and one point above the box's lower left corner; any other box
+// leaves the image's own extent in points, from (0, 0).
 std::array<float, 2> PointOfPixel(const EpsImage& image, const EpsOptions& options, double x,
                                   double y) {
-  std::array<int32_t, 4> box = DefaultBoundingBox(image, options);
-  return {float(box[0] - 1 + x * (box[2] - box[0]) / image.width),
-          float(box[1] + 1 + y * (box[3] - box[1]) / image.height)};
+  std::array<int32_t, 4> box = BoundingBox(image, options);
+  double width = std::lround(WidthPoints(image, options));
+  double height = std::lround(HeightPoints(image, options));
+  double originX = 0, originY = 0;
+  if (std::fabs(width + box[0] - box[2] + 2) <= 1) {
+    originX = box[0] - 1;
+    originY = box[1] + 1;
+    width = box[2] - box[0];
+    height = box[3] - box[1];
+  }
+  return {float(originX + x * width / image.width), float(originY + y * height / image.height)};
 }
 
 std::vector<uint8_t> WriteEps(const EpsImage& image, const EpsOptions& options) {

@@ -48,9 +48,14 @@ struct EpsOptions {
   int32_t hexLineLength = 64;  // hex digits per line; 0 puts all of them on one line
   bool lowercaseHex = false;
   bool crlf = false;
-  // Default: the image plus one point on each side, from (0, 0).
+  // Default: the image plus one point on each side, from (0, 0). The image
+  // lies one point inside the box's lower left corner.
   std::optional<std::array<int32_t, 4>> boundingBox;
   std::optional<std::vector<uint8_t>> embeddedBlock;
+  // The image's rows stored last row first, with an image matrix that draws
+  // them upright: the order in which the filter reads the rows of a file
+  // with an embedded block.
+  bool rowsBottomFirst = false;
   std::vector<EpsPathLine> clipPath;  // empty: no clipping path
   int32_t announcedPathPoints = -1;   // -1: the number of points the path holds
   bool dosContainer = false;
@@ -66,7 +71,7 @@ double WidthPoints(const EpsImage& image, const EpsOptions& options);
 double HeightPoints(const EpsImage& image, const EpsOptions& options);
 std::array<int32_t, 4> DefaultBoundingBox(const EpsImage& image, const EpsOptions& options);
 
-// The point, in the file's coordinates with the default bounding box, that a
-// reader of the file maps to pixel (x, y) of the image, y growing upwards.
+// The point, in the file's coordinates with its bounding box, that a reader
+// of the file maps to pixel (x, y) of the image, y growing upwards.
 std::array<float, 2> PointOfPixel(const EpsImage& image, const EpsOptions& options, double x,
                                   double y);
