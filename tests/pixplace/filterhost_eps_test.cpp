@@ -201,6 +201,12 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
+// A new folder of the test's own; empty when none can be made.
+std::string ScratchFolder() {
+  std::string pattern = ::testing::TempDir() + "filterhost-eps-XXXXXX";
+  return mkdtemp(pattern.data()) ? pattern : "";
+}
+
 int Shell(const std::string& command) { return system((command + " >/dev/null 2>&1").c_str()); }
 
 // What the command printed on stdout and stderr.
@@ -214,9 +220,8 @@ std::string Printed(const std::string& command) {
 }
 
 TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
-  char folder[] = "/tmp/filterhost-eps-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  std::string dir = folder;
+  std::string dir = ScratchFolder();
+  ASSERT_FALSE(dir.empty());
   ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 60x40 --depth 24 --block A1B2C3 " +
                 "--clip 'm 10 10 L 50 10 l 50 30 C 40 35 20 35 10 30 z' -o " + dir + "/in.eps"),
             0);
@@ -246,9 +251,8 @@ TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
 
 // An image file through mkeps and filterhost comes back pixel for pixel.
 TEST(FilterhostEps, ImageFilesRoundTripThroughMkepsAndTheFilter) {
-  char folder[] = "/tmp/filterhost-eps-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  std::string dir = folder;
+  std::string dir = ScratchFolder();
+  ASSERT_FALSE(dir.empty());
   RgbImage source;
   source.width = 5;
   source.height = 3;
@@ -317,9 +321,8 @@ int DifferingPixels(const RgbImage& filter, const RgbImage& ghostscript) {
 // numbers them, and their image matrix draws them upright; a bounding box
 // elsewhere on the page has the image inside it.
 TEST(FilterhostEps, GhostscriptDrawsWhatTheFilterDelivers) {
-  char folder[] = "/tmp/filterhost-eps-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  std::string dir = folder;
+  std::string dir = ScratchFolder();
+  ASSERT_FALSE(dir.empty());
   for (const char* layout : {"endpagesetup", "note", "imagedata"})
     for (const char* depth : {"1", "8", "24"})
       for (const char* extra : {"", " --block A1B2C3", " --bbox 100,200,125,219"}) {
@@ -349,9 +352,8 @@ TEST(FilterhostEps, GhostscriptDrawsWhatTheFilterDelivers) {
 // comes back in the pixels it was given, whether the box is the image and
 // a point around it or any other box.
 TEST(FilterhostEps, TheClippingPathFollowsTheBoundingBox) {
-  char folder[] = "/tmp/filterhost-eps-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  std::string dir = folder;
+  std::string dir = ScratchFolder();
+  ASSERT_FALSE(dir.empty());
   for (const char* box : {"100,200,125,219", "-40,-30,500,400"}) {
     ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 23x17 --dpi 72 --bbox " + box +
                     " --clip 'm 2 3 L 20 3 L 20 14 z' -o " + dir + "/x.eps"),
@@ -374,9 +376,8 @@ TEST(FilterhostEps, TheClippingPathFollowsTheBoundingBox) {
 // early, with the rows that arrived, and a temporary folder whose paths do
 // not fit the filter's path buffer.
 TEST(FilterhostEps, ExplainsFailuresTheStatusDoesNotTell) {
-  char folder[] = "/tmp/filterhost-eps-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  std::string dir = folder;
+  std::string dir = ScratchFolder();
+  ASSERT_FALSE(dir.empty());
   // Ten rows of 4 pixels, one row of hex digits per line.
   ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 4x10 --depth 24 --hex-line 24 " +
                   "--tiff-preview -o " + dir + "/whole.eps"),
@@ -409,9 +410,8 @@ TEST(FilterhostEps, ExplainsFailuresTheStatusDoesNotTell) {
 
 // A 300 DPI file opens as 300 DPI, imported as the image and as the preview.
 TEST(FilterhostEps, PngFilesStateTheResolution) {
-  char folder[] = "/tmp/filterhost-eps-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  std::string dir = folder;
+  std::string dir = ScratchFolder();
+  ASSERT_FALSE(dir.empty());
   ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 60x40 --depth 8 --dpi 300 " +
                   "--tiff-preview -o " + dir + "/dos.eps"),
             0);
@@ -431,9 +431,8 @@ TEST(FilterhostEps, PngFilesStateTheResolution) {
 // RGB copy in memory would allow comes back whole, at one bit per pixel and
 // at the file's resolution.
 TEST(FilterhostEps, LargeOneBitImagesStayOneBitAtTheirResolution) {
-  char folder[] = "/tmp/filterhost-eps-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  std::string dir = folder;
+  std::string dir = ScratchFolder();
+  ASSERT_FALSE(dir.empty());
   ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 20000x10000 --depth 1 --dpi 1200 " +
                   "--hex-line 0 -o " + dir + "/art.eps"),
             0);
