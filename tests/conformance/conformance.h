@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform_win32.h"
 
@@ -26,6 +27,13 @@ void LoadCommonControls();
 // loads a filter: null when it cannot be loaded or its DllMain refuses.
 HMODULE LoadConformanceModule();
 void UnloadConformanceModule(HMODULE module);
+// The module of pageplace's resources, from the program's folder, or null.
+HMODULE LoadResourceModule();
+// While on, every message box is answered with its first button, as a user
+// who reads it and presses that button.
+void AnswerMessageBoxes(bool answer);
+// "caption: text" of each message box shown since the last call.
+std::vector<std::string> TakeMessageBoxes();
 // The module's file name, in capitals when asked.
 const char* ConformanceModuleName(bool capitals);
 
@@ -44,3 +52,5 @@ void ToolTipCases();
 void GdiCases();
 void MetricsCases();
 void ModuleCases();
+void ClassDialogCases();
+void ClassLibraryCases();

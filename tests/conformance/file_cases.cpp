@@ -26,6 +26,15 @@ void DeleteCases() {
   Report("DeleteFileA empty name", BoolText(DeleteFileA("")));
 }
 
+// A handle mmioOpenA never gave out: a host that hands the filter one gets
+// refusals, not a crash.
+void ForeignHandleCases() {
+  int local = 0;
+  HMMIO foreign = (HMMIO)&local;
+  Report("mmioWrite foreign handle", Text("%ld", (long)mmioWrite(foreign, "ab", 2)));
+  Report("mmioClose foreign handle", Text("%u", mmioClose(foreign, 0)));
+}
+
 void MmioCases() {
   char path[] = "conformance_mmio.tmp";
   HMMIO file = mmioOpenA(path, nullptr, MMIO_CREATE | MMIO_WRITE);
@@ -49,6 +58,7 @@ void MmioCases() {
          mmioOpenA(missing, nullptr, MMIO_CREATE | MMIO_WRITE) ? "handle" : "null");
   Report("mmioWrite null handle", Text("%ld", (long)mmioWrite(nullptr, "ab", 2)));
   Report("mmioClose null handle", Text("%u", mmioClose(nullptr, 0)));
+  ForeignHandleCases();
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ int main() {
   GdiCases();
   MetricsCases();
   ModuleCases();
+  ClassLibraryCases();
+  ClassDialogCases();
   Report("cases", Text("%d", CaseCount()));
   return 0;
 }

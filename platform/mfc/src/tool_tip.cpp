@@ -2,10 +2,13 @@
 
 namespace {
 
-// Id 0 names the tool that covers the whole window.
+// Id 0 names the tool that covers the whole window. The record is given the
+// size with lParam and without the later fields: every version of the
+// common controls accepts that one, where the whole record of newer headers
+// is refused by the controls that a program without a manifest gets.
 TOOLINFOA Tool(CWnd* window, UINT_PTR toolId, LPCTSTR text) {
   TOOLINFOA tool = {};
-  tool.cbSize = sizeof tool;
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
   tool.hwnd = window ? window->m_hWnd : nullptr;
   tool.uId = toolId;
   if (toolId == 0) {

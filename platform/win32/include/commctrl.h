@@ -49,6 +49,7 @@ typedef struct tagTOOLINFOA {
   LPARAM lParam;
 } TOOLINFOA, *LPTOOLINFOA;
 #define TTTOOLINFOA_V1_SIZE 40
+#define TTTOOLINFOA_V2_SIZE 44
 static_assert(sizeof(TOOLINFOA) == 44, "TOOLINFOA as the 32-bit platform lays it out");
 
 // Registration of the common controls' window classes. The stand-in's are
