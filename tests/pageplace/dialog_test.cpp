@@ -272,8 +272,8 @@ TEST_F(ImportDialog, ChoicesComeBackOnlyWhenTheDialogIsAccepted) {
   }
 }
 
-// The strip's tooltips name the page under the pointer; they need the
-// common controls, which the filter registers itself.
+// The strip's tooltips, one tool a visible column, made by the class
+// library's tooltip control with Windows' own tooltip class.
 TEST_F(ImportDialog, TheStripHasItsTooltips) {
   EXPECT_EQ(RunOptions([](HWND dialog) {
               HWND tips = nullptr;
