@@ -105,8 +105,11 @@ PLACEDPDF_API void PDPageDrawContents(PdfPage page, PdfPort port, void* reserved
 // Prints the page ranges of params->printParams as PostScript through
 // params->write: one page as Encapsulated PostScript, more as a PostScript
 // document, with bounding boxes of the crop boxes as shown. Fonts: see
-// README.md. The procedures are called from the library's own code, never
-// from inside the renderer.
+// README.md. The cancel and font procedures are called from the library's
+// own code; write is called from inside the renderer's stream callback, as
+// the output is made. Every procedure runs inside a frame of the library's,
+// so a raise in one comes back to the library, which raises it to the
+// caller's frame once the renderer has returned.
 PLACEDPDF_API void PDDocPrintPages(PdfPsParams* params);
 // Remembers the fonts streamed with it, so that none is streamed twice.
 PLACEDPDF_API PdfFontDownloadContext PDFontDownloadContextCreate(PdfPsParams* params);
