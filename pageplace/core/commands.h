@@ -1,5 +1,5 @@
-// The command drivers behind FilterEntry. Each returns FilterEntry's result:
-// 1 when the command succeeded, 0 when it failed (the reason in status).
+// The core's command drivers. Each returns FilterEntry's result: 1 when the
+// command succeeded, 0 when it failed (the reason in status).
 #pragma once
 
 #include <stdint.h>
@@ -7,13 +7,8 @@
 #include "filter_api/filter_record.h"
 #include "module_state.h"
 
-// Starts the library once, selects the page selection the command works on
-// and hands the command to its driver.
-int DispatchCommand(uint32_t command, FilterRecord* record);
-
 int DoGetInfo(FilterRecord* record, PageSelection* selection);
 int DoImport(FilterRecord* record, PageSelection* selection);
-int DoOptions(FilterRecord* record, PageSelection* selection);
 // Lets the host drop the output file and forgets the password; returns 1.
 int DoRelease(FilterRecord* record);
 // Hands the attached output file's id to ReleaseTempFile and frees its block.

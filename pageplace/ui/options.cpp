@@ -1,6 +1,7 @@
 // The options command: the document opened with the password prompt, its
 // permission checked, and the import dialog run on it.
-#include "commands.h"
+#include "options.h"
+
 #include "library_frame.h"
 #include "opened_page.h"
 #include "pageplace/resource_ids.h"

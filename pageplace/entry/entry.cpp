@@ -1,5 +1,5 @@
 // The filter's one export and its module attach and detach.
-#include "commands.h"
+#include "dispatch.h"
 #include "extension_module.h"
 #include "filter_api/filter_entry.h"
 #include "library_startup.h"

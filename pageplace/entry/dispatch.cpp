@@ -1,6 +1,9 @@
+#include "dispatch.h"
+
 #include "commands.h"
 #include "library_frame.h"
 #include "library_startup.h"
+#include "options.h"
 
 int DispatchCommand(uint32_t command, FilterRecord* record) {
   if (!libraryStarted) {
