@@ -26,10 +26,19 @@ struct EpsFigures {
 // The page is also given the bounding box's size, so that Ghostscript draws
 // the image at its own size whatever it makes of the header.
 std::vector<std::string> GsCommand(const EpsCase& c) {
-  return {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=ppmraw", "-r300",
+  return {"gs",
+          "-q",
+          "-dSAFER",
+          "-dBATCH",
+          "-dNOPAUSE",
+          "-dEPSCrop",
+          "-sDEVICE=ppmraw",
+          "-r300",
           "-dDEVICEWIDTHPOINTS=" + std::to_string(c.box[2] - c.box[0]),
-          "-dDEVICEHEIGHTPOINTS=" + std::to_string(c.box[3] - c.box[1]), "-dFIXEDMEDIA",
-          "-sOutputFile=/dev/null", c.path};
+          "-dDEVICEHEIGHTPOINTS=" + std::to_string(c.box[3] - c.box[1]),
+          "-dFIXEDMEDIA",
+          "-sOutputFile=/dev/null",
+          c.path};
 }
 
 std::vector<std::string> XxdCommand(const EpsCase& c) { return {"xxd", "-r", "-p", c.path}; }
@@ -58,14 +67,14 @@ EpsFigures Measure(const FilterLibrary& pixplace, const EpsCase& c, int runs) {
   f.peakOverHost = PeakOverHost(pixplace, c, file);
   // The limit: the file's bytes copied once, as fast as memory goes.
   std::vector<uint8_t> copy(file.size());
-  std::vector<Timing> t = TimeInTurns(runs, {[&] { return ImportCountingRows(pixplace, c, file); },
-                                             [&] { return DecodePlainly(c, file); },
-                                             PeerCase(c.runPeers, GsCommand(c)),
-                                             PeerCase(c.runPeers, XxdCommand(c)),
-                                             [&] {
-                                               memcpy(copy.data(), file.data(), file.size());
-                                               return copy.back() == file.back();
-                                             }});
+  std::vector<Timing> t =
+      TimeInTurns(runs, {[&] { return ImportCountingRows(pixplace, c, file); },
+                         [&] { return DecodePlainly(c, file); }, PeerCase(c.runPeers, GsCommand(c)),
+                         PeerCase(c.runPeers, XxdCommand(c)),
+                         [&] {
+                           memcpy(copy.data(), file.data(), file.size());
+                           return copy.back() == file.back();
+                         }});
   f.ours = t[0];
   f.plain = t[1];
   f.gs = t[2];
@@ -79,9 +88,9 @@ std::string Rate(const EpsFigures& f) {
 }
 
 void PrintRow(const Table& table, const EpsFigures& f) {
-  table.Row({f.c.name, Megabytes(double(f.c.hexBytes)), Seconds(f.ours), Rate(f),
-             Seconds(f.plain), Ratio(f.plain, f.ours), Seconds(f.gs), Ratio(f.gs, f.ours),
-             Seconds(f.xxd), Ratio(f.xxd, f.ours), Seconds(f.copy), Ratio(f.ours, f.copy),
+  table.Row({f.c.name, Megabytes(double(f.c.hexBytes)), Seconds(f.ours), Rate(f), Seconds(f.plain),
+             Ratio(f.plain, f.ours), Seconds(f.gs), Ratio(f.gs, f.ours), Seconds(f.xxd),
+             Ratio(f.xxd, f.ours), Seconds(f.copy), Ratio(f.ours, f.copy),
              f.peakOverHost < 0 ? "-" : Megabytes(f.peakOverHost)});
 }
 
@@ -143,9 +152,12 @@ void PrintTargets(const std::vector<EpsFigures>& all) {
   const struct {
     const char* prefix;
     double floor;
-  } floors[] = {{"24-bit, lines of 72", 3.3},      {"24-bit, lines of 255", 3.0},
-                {"24-bit, lines of 72, CR LF", 3.0}, {"24-bit, a space", 2.5},
-                {"8-bit grey", 2.5},                 {"1-bit", 2.5},
+  } floors[] = {{"24-bit, lines of 72", 3.3},
+                {"24-bit, lines of 255", 3.0},
+                {"24-bit, lines of 72, CR LF", 3.0},
+                {"24-bit, a space", 2.5},
+                {"8-bit grey", 2.5},
+                {"1-bit", 2.5},
                 {"32-bit, four planes", 2.2}};
   for (const auto& floor : floors) PrintRateTarget(Find(all, floor.prefix), floor.floor);
   double slowest = 1e9;

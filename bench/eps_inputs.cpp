@@ -126,9 +126,9 @@ std::vector<EpsCase> WriteEpsCases(const std::string& folder, int32_t width, int
   rgb = {};
   EpsOptions planar = Lines(72);
   planar.planar = true;
-  written = writer.Add("8-bit grey", "grey_8.eps", PatternImage(width, height, 8, 1), Lines(72)) &&
-            writer.Add("1-bit", "bits_1.eps", PatternImage(width, height, 1, 1), Lines(72)) &&
-            writer.Add("32-bit, four planes", "planes_32.eps", PatternImage(width, height, 8, 4),
-                       planar);
+  written =
+      writer.Add("8-bit grey", "grey_8.eps", PatternImage(width, height, 8, 1), Lines(72)) &&
+      writer.Add("1-bit", "bits_1.eps", PatternImage(width, height, 1, 1), Lines(72)) &&
+      writer.Add("32-bit, four planes", "planes_32.eps", PatternImage(width, height, 8, 4), planar);
   return written ? writer.cases : std::vector<EpsCase>{};
 }

@@ -22,7 +22,9 @@ int32_t RowsShown(const EpsCase& c) {
   return WholeImage(c) ? c.height : c.frame.bottom - c.frame.top + 1;
 }
 
-uint32_t StoredRowBytes(const EpsCase& c) { return uint32_t((uint64_t(c.width) * c.depth + 7) / 8); }
+uint32_t StoredRowBytes(const EpsCase& c) {
+  return uint32_t((uint64_t(c.width) * c.depth + 7) / 8);
+}
 
 }  // namespace
 

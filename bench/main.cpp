@@ -45,8 +45,7 @@ bool ParseOptions(int argc, char** argv, BenchOptions* options) {
       return false;
     }
   }
-  return !options->folder.empty() && options->runs > 0 && options->width > 3 &&
-         options->height > 3;
+  return !options->folder.empty() && options->runs > 0 && options->width > 3 && options->height > 3;
 }
 
 std::string ProcessorName() {

@@ -29,12 +29,23 @@ Case PeerCase(const std::vector<std::string>& command) {
 }
 
 std::vector<std::string> PdftocairoTiff(const Page& page, int dpi, const std::string& folder) {
-  return {"pdftocairo", "-tiff", "-tiffcompression", "none", "-r", std::to_string(dpi), "-f", "1",
-          "-l", "1", "-singlefile", page.path, folder + "/pdftocairo"};
+  return {"pdftocairo",
+          "-tiff",
+          "-tiffcompression",
+          "none",
+          "-r",
+          std::to_string(dpi),
+          "-f",
+          "1",
+          "-l",
+          "1",
+          "-singlefile",
+          page.path,
+          folder + "/pdftocairo"};
 }
 
 std::vector<std::string> MutoolDraw(const Page& page, int dpi, const std::string& folder) {
-  return {"mutool", "draw", "-q", "-r", std::to_string(dpi), "-o", folder + "/mutool.ppm",
+  return {"mutool",  "draw", "-q", "-r", std::to_string(dpi), "-o", folder + "/mutool.ppm",
           page.path, "1"};
 }
 
@@ -54,28 +65,26 @@ void MeasureRasters(PagePlacer* placer, const std::vector<Page>& pages, const Be
     for (int dpi : kDpi) {
       int32_t w = PixelsAt(kA4Width, dpi);
       int32_t h = PixelsAt(kA4Height, dpi);
-      std::vector<Timing> t = TimeInTurns(
-          o.runs, {[&] { return placer->Preview(page.path, w, h); },
-                   [&] { return BareRender(page.path, 0, w, h); },
-                   PeerCase(PdftocairoTiff(page, dpi, o.folder)),
-                   PeerCase(MutoolDraw(page, dpi, o.folder))});
+      std::vector<Timing> t = TimeInTurns(o.runs, {[&] { return placer->Preview(page.path, w, h); },
+                                                   [&] { return BareRender(page.path, 0, w, h); },
+                                                   PeerCase(PdftocairoTiff(page, dpi, o.folder)),
+                                                   PeerCase(MutoolDraw(page, dpi, o.folder))});
       const Timing &ours = t[0], &bare = t[1], &cairo = t[2], &mutool = t[3];
       table.Row({page.name, std::to_string(dpi), std::to_string(w) + " x " + std::to_string(h),
-                 Seconds(ours), Seconds(bare), Ratio(ours, bare), Seconds(cairo),
-                 Seconds(mutool)});
+                 Seconds(ours), Seconds(bare), Ratio(ours, bare), Seconds(cairo), Seconds(mutool)});
       if (ours.ok && bare.ok) {
         bool met = ours.median <= 1.15 * bare.median;
         targets->push_back(page.name + " at " + std::to_string(dpi) + " dpi: preview " +
-                           Ratio(ours, bare) + " of the bare render (at most 1.15x): " +
-                           (met ? "met" : "NOT MET"));
+                           Ratio(ours, bare) +
+                           " of the bare render (at most 1.15x): " + (met ? "met" : "NOT MET"));
       }
     }
   }
 }
 
 std::vector<std::string> PdftocairoEpsAt300(const Page& page, const std::string& folder) {
-  return {"pdftocairo", "-eps", "-r", "300", "-f",  "1", "-l", "1", page.path,
-          folder + "/pdftocairo_300.eps"};
+  return {"pdftocairo", "-eps", "-r", "300",     "-f",
+          "1",          "-l",   "1",  page.path, folder + "/pdftocairo_300.eps"};
 }
 
 struct EpsTiming {
@@ -117,11 +126,11 @@ void MeasureEps(PagePlacer* placer, const std::vector<Page>& pages, const BenchO
         PdftocairoEps(o.pdftocairo32, page, o.folder + "/pdftocairo32.eps");
     std::vector<std::string> cairo300 = PdftocairoEpsAt300(page, o.folder);
     std::string barePath = o.folder + "/bare.eps";
-    std::vector<Timing> t = TimeInTurns(
-        o.runs, {[&] { return placer->Place(page.path, &epsBytes); },
-                 [&] { return placer->Preview(page.path, w, h); }, PeerCase(cairo),
-                 PeerCase(cairo300), [&] { return BareEps(page.path, barePath); },
-                 PeerCase(cairo32)});
+    std::vector<Timing> t =
+        TimeInTurns(o.runs, {[&] { return placer->Place(page.path, &epsBytes); },
+                             [&] { return placer->Preview(page.path, w, h); }, PeerCase(cairo),
+                             PeerCase(cairo300), [&] { return BareEps(page.path, barePath); },
+                             PeerCase(cairo32)});
     const Timing &place = t[0], &preview = t[1];
     Timing eps = {place.ok && preview.ok, place.median - preview.median};
     EpsTiming peer = WithSize(t[2], cairo.back());
@@ -135,10 +144,10 @@ void MeasureEps(PagePlacer* placer, const std::vector<Page>& pages, const BenchO
     if (eps.ok && peer.time.ok && peer.bytes) {
       double sizeRatio = double(epsBytes) / double(peer.bytes);
       bool met = eps.median <= 1.2 * peer.time.median && sizeRatio <= 1.1;
-      targets->push_back(page.name + ": EPS " + Ratio(eps, peer.time) +
-                         " the time (at most 1.2x) and " + Fixed(sizeRatio, 2) +
-                         "x the size (at most 1.1x) of pdftocairo -eps: " +
-                         (met ? "met" : "NOT MET"));
+      targets->push_back(
+          page.name + ": EPS " + Ratio(eps, peer.time) + " the time (at most 1.2x) and " +
+          Fixed(sizeRatio, 2) +
+          "x the size (at most 1.1x) of pdftocairo -eps: " + (met ? "met" : "NOT MET"));
     }
     if (eps.ok && peer32.time.ok)
       targets->push_back(page.name + ": EPS " + Ratio(eps, peer32.time) +
@@ -173,8 +182,8 @@ void MeasureStrip(PagePlacer* placer, const std::string& path, const BenchOption
   Timing barePerPage = {bare.ok, bare.median / kStripPages};
   Table table({"cell", "dialog run", "page draws", "per draw", "bare per page", "per draw/bare"});
   table.Row({std::to_string(browse.cellWidth) + " x " + std::to_string(browse.cellHeight),
-             Seconds(dialog), std::to_string(browse.draws), Seconds(perDraw),
-             Seconds(barePerPage), Ratio(perDraw, barePerPage)});
+             Seconds(dialog), std::to_string(browse.draws), Seconds(perDraw), Seconds(barePerPage),
+             Ratio(perDraw, barePerPage)});
 }
 
 }  // namespace
@@ -185,9 +194,8 @@ bool RunPdfBench(const BenchOptions& options) {
                              {"large photo", options.folder + "/photo.pdf"},
                              {"24-megapixel photo", options.folder + "/photo24.pdf"}};
   std::string strip = options.folder + "/pages_20.pdf";
-  if (!WriteTextAndArtPdf(pages[0].path, 1, false) ||
-      !WriteTextAndArtPdf(pages[1].path, 1, true) || !WritePhotoPdf(pages[2].path, 3000, 4000) ||
-      !WritePhotoPdf(pages[3].path, 4000, 6000) ||
+  if (!WriteTextAndArtPdf(pages[0].path, 1, false) || !WriteTextAndArtPdf(pages[1].path, 1, true) ||
+      !WritePhotoPdf(pages[2].path, 3000, 4000) || !WritePhotoPdf(pages[3].path, 4000, 6000) ||
       !WriteTextAndArtPdf(strip, kStripPages, false)) {
     fprintf(stderr, "placebench: cannot write the PDF inputs into %s\n", options.folder.c_str());
     return false;

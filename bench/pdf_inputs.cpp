@@ -39,8 +39,8 @@ void DrawArt(cairo_t* cr, Random* random, bool translucent) {
     cairo_set_line_width(cr, 0.5 + 3 * random->Next());
     cairo_move_to(cr, random->Next() * kA4Width, random->Next() * kA4Height);
     cairo_curve_to(cr, random->Next() * kA4Width, random->Next() * kA4Height,
-                   random->Next() * kA4Width, random->Next() * kA4Height,
-                   random->Next() * kA4Width, random->Next() * kA4Height);
+                   random->Next() * kA4Width, random->Next() * kA4Height, random->Next() * kA4Width,
+                   random->Next() * kA4Height);
     if (k % 4 == 0) {
       cairo_close_path(cr);
       cairo_fill(cr);

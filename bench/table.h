@@ -17,7 +17,7 @@ class Table {
   size_t columns;
 };
 
-std::string Seconds(const Timing& timing);         // "0.123 s", or "-" when it failed
+std::string Seconds(const Timing& timing);              // "0.123 s", or "-" when it failed
 std::string Ratio(const Timing& of, const Timing& to);  // of / to, "8.1x", or "-"
 std::string Megabytes(double bytes);
 std::string Fixed(double value, int decimals);

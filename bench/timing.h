@@ -9,7 +9,7 @@ double NowSeconds();
 double Median(std::vector<double> values);
 
 struct Timing {
-  bool ok = false;  // every run succeeded
+  bool ok = false;    // every run succeeded
   double median = 0;  // seconds
 };
 

@@ -27,12 +27,23 @@ struct PathOperator {
 
 bool ParseOperator(char letter, PathOperator* op) {
   switch (letter) {
-    case 'm': *op = {1, NodeMoveTo}; return true;
-    case 'L': *op = {1, NodeLineUpper}; return true;
-    case 'l': *op = {1, NodeLineLower}; return true;
-    case 'C': *op = {3, NodeCurveUpper}; return true;
-    case 'c': *op = {3, NodeCurveLower}; return true;
-    default: return false;
+    case 'm':
+      *op = {1, NodeMoveTo};
+      return true;
+    case 'L':
+      *op = {1, NodeLineUpper};
+      return true;
+    case 'l':
+      *op = {1, NodeLineLower};
+      return true;
+    case 'C':
+      *op = {3, NodeCurveUpper};
+      return true;
+    case 'c':
+      *op = {3, NodeCurveLower};
+      return true;
+    default:
+      return false;
   }
 }
 

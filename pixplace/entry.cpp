@@ -14,10 +14,13 @@ static int ReleaseAttached(FilterRecord* record) {
 
 int WINAPI FilterEntry(uint32_t command, FilterRecord* record) {
   switch (command) {
-    case CmdImport: return ImportImage(record);
+    case CmdImport:
+      return ImportImage(record);
     case CmdGetInfo:
       return (record->flags & FlagPreview) ? ReadPreviewInfo(record) : ReadImageInfo(record);
-    case CmdRelease: return ReleaseAttached(record);
-    default: return 1;
+    case CmdRelease:
+      return ReleaseAttached(record);
+    default:
+      return 1;
   }
 }

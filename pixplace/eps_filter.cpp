@@ -111,8 +111,8 @@ int CPEPSFilter::Transfer() {
       return 0;
     }
     int32_t percent = MulDiv(n, 100, outHeight);
-    record->putRowsProc(buffer, rowNumber, 0, 1, outWidth, static_cast<int32_t>(rowBytes),
-                        percent, record->userData);
+    record->putRowsProc(buffer, rowNumber, 0, 1, outWidth, static_cast<int32_t>(rowBytes), percent,
+                        record->userData);
   }
   FilterFree(buffer);
   return 1;

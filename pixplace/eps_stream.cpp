@@ -46,9 +46,7 @@ uint32_t CPEPSStream::HeaderField(uint32_t offset) const {
 
 void CPEPSStream::InitHexTable() { memcpy(hexTable, kHexDigits.value, sizeof hexTable); }
 
-uint32_t CPEPSStream::RemainingBytes() const {
-  return readPos < dataEnd ? dataEnd - readPos : 0;
-}
+uint32_t CPEPSStream::RemainingBytes() const { return readPos < dataEnd ? dataEnd - readPos : 0; }
 
 // The plain restarting search: every byte from the read position on is a
 // candidate start, and a match must end before the end of the data.

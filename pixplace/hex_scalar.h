@@ -16,7 +16,6 @@ uint32_t ReversedIndex(uint32_t b);
 
 bool DecodeHexScalar(HexCursor* cursor, uint8_t* out, uint32_t count);
 // Bytes first up to byteCount of groups of three stored last byte first.
-bool DecodeHexReversedScalar(HexCursor* cursor, uint8_t* out, uint32_t first,
-                             uint32_t byteCount);
+bool DecodeHexReversedScalar(HexCursor* cursor, uint8_t* out, uint32_t first, uint32_t byteCount);
 uint64_t CountDigitsScalar(HexCursor* cursor, uint64_t limit);
 uint64_t CountTextBytesScalar(HexCursor* cursor, uint64_t limit);

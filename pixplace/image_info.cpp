@@ -66,8 +66,7 @@ void ScanEndPageSetupParameters(const char* line, ImageParameters* params) {
       .Int(&sizeX)
       .Int(&sizeY);
   params->widthInches = sizeX * static_cast<double>(kInchesPerSizeUnit);
-  params->heightInches =
-      static_cast<float>(fabs(static_cast<double>(sizeY)) * kInchesPerSizeUnit);
+  params->heightInches = static_cast<float>(fabs(static_cast<double>(sizeY)) * kInchesPerSizeUnit);
   params->xResolution = DotsPerKilometre(params->width, params->widthInches);
   params->yResolution = DotsPerKilometre(params->height, params->heightInches);
 }

@@ -28,9 +28,12 @@ int RunReader(FilterRecord* record) {
 
 int ImportImage(FilterRecord* record) {
   switch (ChooseReader(record)) {
-    case ReaderKind::Thumbnail: return RunReader<CPEPSThumbnail>(record);
-    case ReaderKind::Resample: return RunReader<CPEPSResample>(record);
-    case ReaderKind::Plain: return RunReader<CPEPSFilter>(record);
+    case ReaderKind::Thumbnail:
+      return RunReader<CPEPSThumbnail>(record);
+    case ReaderKind::Resample:
+      return RunReader<CPEPSResample>(record);
+    case ReaderKind::Plain:
+      return RunReader<CPEPSFilter>(record);
   }
   return 0;
 }

@@ -23,8 +23,8 @@ uint8_t* CopyPalette(const FilterRecord& answer, int32_t* entries) {
   if (!palette) return nullptr;
   *entries = 0;
   if (answer.palette && answer.paletteSize > 0)
-    *entries = answer.paletteSize < kPreviewPaletteEntries ? answer.paletteSize
-                                                           : kPreviewPaletteEntries;
+    *entries =
+        answer.paletteSize < kPreviewPaletteEntries ? answer.paletteSize : kPreviewPaletteEntries;
   if (*entries > 0) memcpy(palette, answer.palette, 3 * static_cast<size_t>(*entries));
   return palette;
 }

@@ -39,8 +39,7 @@ bool CPEPSFilter::ReadPlanarRow(uint8_t* buffer, uint32_t count, uint32_t column
 // Byte j holds the stored pixels firstColumn + 8j onwards: with an unaligned
 // first column each byte joins the low bits of one stored byte and the high
 // bits of the next. Bits beyond the stored row are 0.
-bool CPEPSFilter::ReadBitRow(uint8_t* buffer, uint32_t count, uint32_t shift,
-                             uint64_t* bytesRead) {
+bool CPEPSFilter::ReadBitRow(uint8_t* buffer, uint32_t count, uint32_t shift, uint64_t* bytesRead) {
   uint64_t left = StoredRowBytes() - *bytesRead;
   uint32_t direct = left < count ? static_cast<uint32_t>(left) : count;
   if (!ReadHexBytes(buffer, direct)) return false;

@@ -8,10 +8,10 @@
 
 #include <stdint.h>
 
-constexpr int32_t kMaxImageWidth = 1000000;                // pixels
-constexpr int32_t kMaxImageHeight = 1000000;               // rows
-constexpr int64_t kMaxRowBits = INT32_MAX;                 // width x depth
-constexpr int64_t kMaxImageBytes = int64_t{1} << 30;       // rows x stored bytes per row
+constexpr int32_t kMaxImageWidth = 1000000;           // pixels
+constexpr int32_t kMaxImageHeight = 1000000;          // rows
+constexpr int64_t kMaxRowBits = INT32_MAX;            // width x depth
+constexpr int64_t kMaxImageBytes = int64_t{1} << 30;  // rows x stored bytes per row
 constexpr int32_t kMaxEmbeddedBlockBytes = int32_t{64} << 20;
 constexpr int32_t kMaxPathPoints = int32_t{1} << 20;
 

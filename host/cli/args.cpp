@@ -11,16 +11,14 @@ bool TakeValue(int argc, char** argv, int* i, std::string* value, std::string* e
   return true;
 }
 
-ArgResult TakeCommonArg(int argc, char** argv, int* i, CommonOptions* options,
-                        std::string* error) {
+ArgResult TakeCommonArg(int argc, char** argv, int* i, CommonOptions* options, std::string* error) {
   const char* arg = argv[*i];
   if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0) {
     options->help = true;
     return ArgResult::Taken;
   }
   if (strcmp(arg, "--filter") == 0) {
-    return TakeValue(argc, argv, i, &options->filter, error) ? ArgResult::Taken
-                                                              : ArgResult::Error;
+    return TakeValue(argc, argv, i, &options->filter, error) ? ArgResult::Taken : ArgResult::Error;
   }
   if (arg[0] == '-' && arg[1] != 0) return ArgResult::NotMine;
   if (!options->input.empty()) {

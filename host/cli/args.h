@@ -14,8 +14,7 @@ enum class ArgResult { Taken, NotMine, Error };
 
 // Takes argv[*i] (and its value, advancing *i) when it is --help, --filter or
 // the input file. An option that is not common is left to the caller.
-ArgResult TakeCommonArg(int argc, char** argv, int* i, CommonOptions* options,
-                        std::string* error);
+ArgResult TakeCommonArg(int argc, char** argv, int* i, CommonOptions* options, std::string* error);
 // Takes the value of the option at argv[*i].
 bool TakeValue(int argc, char** argv, int* i, std::string* value, std::string* error);
 // Checks that a command got its input file.

@@ -14,11 +14,20 @@ std::string XmlEscape(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -55,16 +64,17 @@ std::string SvgPathData(const std::vector<ClipNode>& nodes) {
 
 std::string ClipPathSvg(const std::vector<ClipNode>& nodes, int32_t width, int32_t height,
                         const std::string& imageHref) {
-  std::string size = "width=\"" + std::to_string(width) + "\" height=\"" +
-                     std::to_string(height) + "\"";
+  std::string size =
+      "width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"";
   std::string href = XmlEscape(imageHref);
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                    "xmlns:xlink=\"http://www.w3.org/1999/xlink\" " +
-                    size + " viewBox=\"0 0 " + std::to_string(width) + " " +
-                    std::to_string(height) + "\" overflow=\"visible\">\n";
-  svg += "  <image x=\"0\" y=\"0\" " + size + " href=\"" + href + "\" xlink:href=\"" + href +
-         "\"/>\n";
+  std::string svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+      "xmlns:xlink=\"http://www.w3.org/1999/xlink\" " +
+      size + " viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
+      "\" overflow=\"visible\">\n";
+  svg +=
+      "  <image x=\"0\" y=\"0\" " + size + " href=\"" + href + "\" xlink:href=\"" + href + "\"/>\n";
   if (!nodes.empty())
     svg += "  <path d=\"" + SvgPathData(nodes) +
            "\" fill=\"none\" stroke=\"#ff2020\" stroke-width=\"2\"/>\n";

@@ -36,8 +36,8 @@ ArgResult TakeEpsImportArg(int argc, char** argv, int* i, EpsImportOptions* opti
   if (strcmp(arg, "--frame") == 0) {
     if (!TakeValue(argc, argv, i, &value, error)) return ArgResult::Error;
     if (!ParseFrame(value, &options->frame)) {
-      *error = "--frame wants four numbers L,T,R,B from -2147483648 to 2147483647, not '" +
-               value + "'";
+      *error =
+          "--frame wants four numbers L,T,R,B from -2147483648 to 2147483647, not '" + value + "'";
       return ArgResult::Error;
     }
     options->hasFrame = true;

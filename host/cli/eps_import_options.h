@@ -13,8 +13,8 @@ struct EpsImportOptions {
   RECT frame{};
   bool scaleToFrame = false;  // FlagScaleToFrame: the whole image at the frame's size
   bool preview = false;       // FlagPreview: the DOS EPS preview, through the host's filter
-  std::string extraPath;  // JSON of the extra-data block
-  std::string clipPath;   // SVG of the clipping path over the image
+  std::string extraPath;      // JSON of the extra-data block
+  std::string clipPath;       // SVG of the clipping path over the image
 };
 
 // Takes --frame L,T,R,B, --scale-to-frame, --preview, --extra OUT.json and

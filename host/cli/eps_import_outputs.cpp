@@ -52,11 +52,12 @@ bool WriteEpsImportOutputs(const EpsImportOptions& options, const FilterRecord& 
   if (!options.extraPath.empty())
     written = WriteText(outputs, options.extraPath, ExtraDataJson(attached ? &view : nullptr));
   if (!options.clipPath.empty()) {
-    if (view.path.empty()) printf("no clipping path: %s shows the image only\n",
-                                  options.clipPath.c_str());
+    if (view.path.empty())
+      printf("no clipping path: %s shows the image only\n", options.clipPath.c_str());
     int32_t height = image.Empty() ? 0 : int32_t(image.Height());
-    written = WriteText(outputs, options.clipPath, ClipPathSvg(view.path, image.Width(), height,
-                                                      ImageHref(options.clipPath, pngPath))) &&
+    written = WriteText(outputs, options.clipPath,
+                        ClipPathSvg(view.path, image.Width(), height,
+                                    ImageHref(options.clipPath, pngPath))) &&
               written;
   }
   return written;

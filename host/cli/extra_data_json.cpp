@@ -24,9 +24,8 @@ std::string FlagNames(uint32_t flags) {
   const struct {
     uint32_t flag;
     const char* name;
-  } names[] = {{ExtraBlock, "ExtraBlock"},
-               {ExtraClipPath, "ExtraClipPath"},
-               {ExtraBlockV7, "ExtraBlockV7"}};
+  } names[] = {
+      {ExtraBlock, "ExtraBlock"}, {ExtraClipPath, "ExtraClipPath"}, {ExtraBlockV7, "ExtraBlockV7"}};
   std::string text;
   for (const auto& n : names) {
     if (!(flags & n.flag)) continue;
@@ -38,7 +37,8 @@ std::string FlagNames(uint32_t flags) {
 
 std::string PathJson(const ExtraDataView& view) {
   if (!view.hasPath) return "null";
-  std::string text = "{\n    \"points\": " + std::to_string(view.path.size()) + ",\n    \"nodes\": [";
+  std::string text =
+      "{\n    \"points\": " + std::to_string(view.path.size()) + ",\n    \"nodes\": [";
   for (size_t i = 0; i < view.path.size(); ++i) {
     const ClipNode& node = view.path[i];
     text += i ? ",\n      " : "\n      ";

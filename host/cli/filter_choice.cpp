@@ -35,9 +35,12 @@ FileKind DetectFileKind(const std::string& path, std::span<const uint8_t> bytes)
 
 const char* FilterFileName(FileKind kind) {
   switch (kind) {
-    case FileKind::Eps: return "pixplace.so";
-    case FileKind::Pdf: return "pageplace.so";
-    default: return nullptr;
+    case FileKind::Eps:
+      return "pixplace.so";
+    case FileKind::Pdf:
+      return "pageplace.so";
+    default:
+      return nullptr;
   }
 }
 

@@ -59,5 +59,4 @@ int RunImport(int argc, char** argv) {
 
 }  // namespace
 
-const CliCommand kImportCommand = {"import", "import a file and write its image as PNG",
-                                   RunImport};
+const CliCommand kImportCommand = {"import", "import a file and write its image as PNG", RunImport};

@@ -33,6 +33,5 @@ int WINAPI ImportProgress::PutRows(void* data, int32_t firstRow, int32_t zero, i
     fprintf(self->out_, "\rimporting: %3d%%", percent);
     fflush(self->out_);
   }
-  return self->hostPutRows_(data, firstRow, zero, rowCount, width, bytesPerRow, percent,
-                            userData);
+  return self->hostPutRows_(data, firstRow, zero, rowCount, width, bytesPerRow, percent, userData);
 }

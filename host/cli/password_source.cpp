@@ -15,11 +15,16 @@ const char* PasswordSource::Get(std::string* error) {
   bool got = false;
   switch (from_) {
     case From::Nowhere:
-      *error = "the document asks for a password: give it with --password-stdin or "
-               "--password-prompt";
+      *error =
+          "the document asks for a password: give it with --password-stdin or "
+          "--password-prompt";
       return nullptr;
-    case From::StandardInput: got = ReadLine(STDIN_FILENO, error); break;
-    case From::Terminal: got = ReadFromTerminal(error); break;
+    case From::StandardInput:
+      got = ReadLine(STDIN_FILENO, error);
+      break;
+    case From::Terminal:
+      got = ReadFromTerminal(error);
+      break;
   }
   read_ = got;
   return got ? text_ : nullptr;
@@ -58,8 +63,8 @@ bool PasswordSource::ReadFromTerminal(std::string* error) {
   std::string prompt = "Password for " + fileName_ + ": ";
   termios quiet = saved;
   quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-  bool hidden = write(tty, prompt.data(), prompt.size()) >= 0 &&
-                tcsetattr(tty, TCSAFLUSH, &quiet) == 0;
+  bool hidden =
+      write(tty, prompt.data(), prompt.size()) >= 0 && tcsetattr(tty, TCSAFLUSH, &quiet) == 0;
   if (!hidden) *error = "the terminal cannot hide the password";
   bool gotLine = hidden && ReadLine(tty, error);
   tcsetattr(tty, TCSAFLUSH, &saved);

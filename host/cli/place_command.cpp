@@ -81,8 +81,7 @@ bool TakePasswordSource(PasswordSource::From from, PlaceOptions* options, std::s
 ArgResult Taken(bool ok) { return ok ? ArgResult::Taken : ArgResult::Error; }
 
 // The options that answer the dialog.
-ArgResult TakeDialogArg(int argc, char** argv, int* i, PlaceOptions* options,
-                        std::string* error) {
+ArgResult TakeDialogArg(int argc, char** argv, int* i, PlaceOptions* options, std::string* error) {
   const char* arg = argv[*i];
   if (strcmp(arg, "--page") == 0)
     return Taken(TakeNumber(argc, argv, i, &options->answers.page, error));
@@ -95,8 +94,9 @@ ArgResult TakeDialogArg(int argc, char** argv, int* i, PlaceOptions* options,
   if (strcmp(arg, "--password-prompt") == 0)
     return Taken(TakePasswordSource(PasswordSource::From::Terminal, options, error));
   if (strcmp(arg, "--password") == 0) {
-    *error = "a password on the command line can be read by other users: use "
-             "--password-stdin or --password-prompt";
+    *error =
+        "a password on the command line can be read by other users: use "
+        "--password-stdin or --password-prompt";
     return ArgResult::Error;
   }
   return ArgResult::NotMine;
@@ -120,14 +120,15 @@ bool ParsePlaceOptions(int argc, char** argv, PlaceOptions* options, std::string
   if (options->common.help) return true;
   if (!CheckInput(options->common, error)) return false;
   const DialogAnswers& answers = options->answers;
-  if (options->noDialog && (answers.page || answers.resolutionIndex >= 0 ||
-                            !answers.thumbnails.empty())) {
+  if (options->noDialog &&
+      (answers.page || answers.resolutionIndex >= 0 || !answers.thumbnails.empty())) {
     *error = "--page, --dpi and --thumbnails answer the dialog that --no-dialog leaves out";
     return false;
   }
   if (options->noDialog && options->password != PasswordSource::From::Nowhere) {
-    *error = "--password-stdin and --password-prompt type into the password dialog that "
-             "--no-dialog leaves out";
+    *error =
+        "--password-stdin and --password-prompt type into the password dialog that "
+        "--no-dialog leaves out";
     return false;
   }
   if (options->folder.empty()) *error = "no output folder (-o DIR)";
@@ -179,8 +180,8 @@ bool SaveEps(const TempFileStore& files, StagedOutputs& outputs, const std::stri
   }
   const OutputFile& output = files.Outputs().front();
   std::error_code copied;
-  std::filesystem::copy_file(output.path, staged,
-                             std::filesystem::copy_options::overwrite_existing, copied);
+  std::filesystem::copy_file(output.path, staged, std::filesystem::copy_options::overwrite_existing,
+                             copied);
   if (copied) {
     fprintf(stderr, "filterhost place: cannot write %s: %s\n", path.c_str(),
             copied.message().c_str());

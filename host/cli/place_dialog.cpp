@@ -41,9 +41,14 @@ void PlaceDialogDriver::Arm() { Win32AddScriptStep(0, OnDialog, this); }
 void PlaceDialogDriver::OnDialog(HWND dialog, void* self) {
   PlaceDialogDriver* driver = static_cast<PlaceDialogDriver*>(self);
   switch (Win32GetDialogTemplateId(dialog)) {
-    case IDD_PASSWORD: driver->AnswerPassword(dialog); break;
-    case IDD_IMPORT_PDF: driver->StartOnStrip(dialog); break;
-    default: driver->CancelWith(dialog, "an unknown dialog came up");
+    case IDD_PASSWORD:
+      driver->AnswerPassword(dialog);
+      break;
+    case IDD_IMPORT_PDF:
+      driver->StartOnStrip(dialog);
+      break;
+    default:
+      driver->CancelWith(dialog, "an unknown dialog came up");
   }
 }
 
@@ -112,8 +117,9 @@ void PlaceDialogDriver::BringPageIntoView(HWND dialog) {
 
 // Cells without width cannot be clicked; the keys reach every page.
 void PlaceDialogDriver::ChooseWithKeys(HWND list) {
-  notes_.push_back("import dialog: the strip's cells have no width, the page is chosen with "
-                   "the arrow keys");
+  notes_.push_back(
+      "import dialog: the strip's cells have no width, the page is chosen with "
+      "the arrow keys");
   Win32PressKey(list, VK_HOME);
   for (int i = 1; i < answers_.page; ++i) Win32PressKey(list, VK_DOWN);
 }
@@ -129,7 +135,8 @@ void PlaceDialogDriver::Accept(HWND dialog) {
                    DisplayedText(GetDlgItem(dialog, IDC_RESOLUTION)));
   HWND list = GetDlgItem(dialog, IDC_PAGE_LIST);
   if (answers_.page > 0 && SendMessageA(list, LB_GETCURSEL, 0, 0) != answers_.page - 1) {
-    CancelWith(dialog, "page " + std::to_string(answers_.page) + " could not be chosen in the strip");
+    CancelWith(dialog,
+               "page " + std::to_string(answers_.page) + " could not be chosen in the strip");
     return;
   }
   if (!SaveStrip(dialog)) {

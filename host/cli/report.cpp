@@ -19,9 +19,7 @@ std::string FormatStatus(int32_t status) {
   return std::string(name) + " (" + std::to_string(status) + ")";
 }
 
-double DotsPerInch(int32_t dotsPerKilometre) {
-  return dotsPerKilometre / kDotsPerKilometrePerInch;
-}
+double DotsPerInch(int32_t dotsPerKilometre) { return dotsPerKilometre / kDotsPerKilometrePerInch; }
 
 void PrintCommandResult(FILE* out, const char* command, int result, const FilterRecord& record) {
   fprintf(out, "%s: %s\n", command, result ? "succeeded" : "failed");

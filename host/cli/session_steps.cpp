@@ -22,8 +22,8 @@ PngDensity DensityOf(const FilterRecord& record) {
   return {record.xResolution, record.yResolution};
 }
 
-bool SaveDeliveredPng(const CallbackRecorder& callbacks, PngDensity density,
-                      StagedOutputs& outputs, const std::string& path, const char* who) {
+bool SaveDeliveredPng(const CallbackRecorder& callbacks, PngDensity density, StagedOutputs& outputs,
+                      const std::string& path, const char* who) {
   std::string error;
   std::string staged = outputs.Stage(path, &error);
   if (staged.empty() || !WritePng(staged, callbacks.Image(), &error, density)) {

@@ -23,8 +23,8 @@ PngDensity DensityOf(const FilterRecord& record);
 // Writes the rows the filter delivered as PNG under a staged name for path
 // and says so; false, with the reason on stderr after who ("filterhost
 // import"), when it cannot.
-bool SaveDeliveredPng(const CallbackRecorder& callbacks, PngDensity density,
-                      StagedOutputs& outputs, const std::string& path, const char* who);
+bool SaveDeliveredPng(const CallbackRecorder& callbacks, PngDensity density, StagedOutputs& outputs,
+                      const std::string& path, const char* who);
 
 // Renames the staged files over their final names; false, with the reason
 // on stderr after who, when one cannot be.

@@ -5,8 +5,7 @@
 #include "services.h"
 
 int WINAPI PutRowsCallback(void* data, int32_t firstRow, int32_t zero, int32_t rowCount,
-                           int32_t width, int32_t bytesPerRow, int32_t percent,
-                           uint32_t userData) {
+                           int32_t width, int32_t bytesPerRow, int32_t percent, uint32_t userData) {
   Host* host = Host::Current();
   if (!host) return 0;
   RowCall call;

@@ -5,9 +5,9 @@
 namespace {
 
 const char* const kFailableNames[] = {
-    "ImportWithFilter", "InfoWithFilter",  "ReleaseWithFilter", "GetHelpPath",
-    "AttachOutputFile", "CreateTempFile",  "CloseTempFile",     "GetTempFilePath",
-    "ReleaseTempFile",  "ShowHelp",        "ShowContextHelp",   "RenameTempFile",
+    "ImportWithFilter", "InfoWithFilter", "ReleaseWithFilter", "GetHelpPath",
+    "AttachOutputFile", "CreateTempFile", "CloseTempFile",     "GetTempFilePath",
+    "ReleaseTempFile",  "ShowHelp",       "ShowContextHelp",   "RenameTempFile",
     "WriteTempFile",    "putRowsProc",
 };
 

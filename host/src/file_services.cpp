@@ -69,8 +69,7 @@ int WINAPI ReleaseTempFile(TempFileId id) {
 
 // The length must be that of the path text, and the context the one the
 // host put into the record.
-int WINAPI AttachOutputFile(uint32_t hostContext, TempFileId id, const char* path,
-                            int32_t length) {
+int WINAPI AttachOutputFile(uint32_t hostContext, TempFileId id, const char* path, int32_t length) {
   return Serve<int>("AttachOutputFile", {Hex(hostContext), Dec(id), Text(path), Dec(length)},
                     [&](Host& host, TempFileId& fileId) {
                       fileId = id;

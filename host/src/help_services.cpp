@@ -30,8 +30,8 @@ int WINAPI ShowHelp(HINSTANCE module, const char* helpPath, WPARAM wParam, LPARA
                     [](Host&, TempFileId&) { return 1; });
 }
 
-int WINAPI ShowContextHelp(HINSTANCE module, const char* helpPath, WPARAM wParam,
-                           LPARAM lParam, int32_t contextId) {
+int WINAPI ShowContextHelp(HINSTANCE module, const char* helpPath, WPARAM wParam, LPARAM lParam,
+                           int32_t contextId) {
   return Serve<int>("ShowContextHelp", HelpArgs(module, helpPath, wParam, lParam, contextId),
                     [](Host&, TempFileId&) { return 1; });
 }

@@ -15,8 +15,7 @@ std::string Reason(const std::string& path) { return path + ": " + strerror(errn
 // Opens path for reading if it is a regular file of at most maxSize bytes.
 // The open does not wait: a FIFO without a writer would otherwise block it
 // before it could be told from a file.
-int OpenRegularFile(const std::string& path, uint64_t maxSize, size_t* size,
-                    std::string* error) {
+int OpenRegularFile(const std::string& path, uint64_t maxSize, size_t* size, std::string* error) {
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     *error = Reason(path);

@@ -74,9 +74,9 @@ bool WriteRows(FILE* file, const PngLayout& layout, const RowFiller& fill, uint8
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, (png_uint_32)layout.width, (png_uint_32)layout.height,
-               layout.bitDepth, layout.colorType, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, (png_uint_32)layout.width, (png_uint_32)layout.height, layout.bitDepth,
+               layout.colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   if (!layout.palette.empty())
     png_set_PLTE(png, info, layout.palette.data(), (int)layout.palette.size());
   if (layout.density.x > 0 && layout.density.y > 0)
@@ -162,8 +162,8 @@ bool CheckRows(const RowImage& image, std::string* error) {
     return false;
   }
   if (image.Height() > INT32_MAX || (int64_t)image.Width() * 3 * image.Height() > kMaxPngBytes) {
-    *error = "rows " + std::to_string(image.FirstRow()) + " to " +
-             std::to_string(image.LastRow()) + " of " + std::to_string(image.Width()) +
+    *error = "rows " + std::to_string(image.FirstRow()) + " to " + std::to_string(image.LastRow()) +
+             " of " + std::to_string(image.Width()) +
              " pixels span more than a PNG file is written for";
     return false;
   }
@@ -184,9 +184,12 @@ bool WritePng(const std::string& path, const RgbImage& image, std::string* error
   layout.height = image.height;
   layout.density = density;
   size_t rowBytes = layout.RowBytes();
-  return WritePngFile(path, layout, [&](int32_t y, uint8_t* row) {
-    memcpy(row, image.pixels.data() + (size_t)y * rowBytes, rowBytes);
-  }, error);
+  return WritePngFile(
+      path, layout,
+      [&](int32_t y, uint8_t* row) {
+        memcpy(row, image.pixels.data() + (size_t)y * rowBytes, rowBytes);
+      },
+      error);
 }
 
 bool WritePng(const std::string& path, const RowImage& image, std::string* error,
@@ -195,15 +198,18 @@ bool WritePng(const std::string& path, const RowImage& image, std::string* error
   PngLayout layout = LayoutOf(image, density);
   size_t rowBytes = layout.RowBytes();
   bool copied = layout.colorType != PNG_COLOR_TYPE_RGB;
-  return WritePngFile(path, layout, [&](int32_t y, uint8_t* row) {
-    const std::vector<uint8_t>* delivered = image.Row(image.FirstRow() + y);
-    if (!delivered)
-      memset(row, 0xFF, rowBytes);
-    else if (copied)
-      memcpy(row, delivered->data(), rowBytes);
-    else
-      RowToRgb(image, delivered->data(), row);
-  }, error);
+  return WritePngFile(
+      path, layout,
+      [&](int32_t y, uint8_t* row) {
+        const std::vector<uint8_t>* delivered = image.Row(image.FirstRow() + y);
+        if (!delivered)
+          memset(row, 0xFF, rowBytes);
+        else if (copied)
+          memcpy(row, delivered->data(), rowBytes);
+        else
+          RowToRgb(image, delivered->data(), row);
+      },
+      error);
 }
 
 bool ReadPng(const std::string& path, RgbImage* image, std::string* error) {

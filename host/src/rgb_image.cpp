@@ -52,8 +52,8 @@ bool CheckImage(const RowImage& image, std::string* error) {
     return false;
   }
   if ((int64_t)image.Width() * image.Height() * 3 > kMaxRgbBytes) {
-    *error = "image of " + std::to_string(image.Width()) + " x " +
-             std::to_string(image.Height()) + " pixels is too large";
+    *error = "image of " + std::to_string(image.Width()) + " x " + std::to_string(image.Height()) +
+             " pixels is too large";
     return false;
   }
   return true;

@@ -5,8 +5,7 @@
 #include "filter_api/host_services.h"
 
 int WINAPI PutRowsCallback(void* data, int32_t firstRow, int32_t zero, int32_t rowCount,
-                           int32_t width, int32_t bytesPerRow, int32_t percent,
-                           uint32_t userData);
+                           int32_t width, int32_t bytesPerRow, int32_t percent, uint32_t userData);
 void WINAPI ProgressCallback(int32_t percent, uint32_t progressData);
 
 void FillFileServices(HostServices* services);

@@ -62,8 +62,7 @@ void WriteToTempFile(FilterRecord* record, PdfDocument document, int32_t pageInd
 void WritePageEps(FilterRecord* record, PdfDocument document, int32_t pageIndex) {
   EpsPrint print = {};
   int32_t error = 0;
-  bool written =
-      RunInFrame([&] { WriteToTempFile(record, document, pageIndex, &print); }, &error);
+  bool written = RunInFrame([&] { WriteToTempFile(record, document, pageIndex, &print); }, &error);
   if (print.context) RunIgnoringFailure([&] { PDFontDownloadContextDestroy(print.context); });
   if (print.file) record->services->CloseTempFile(print.file);
   FilterFree(print.path);

@@ -18,4 +18,3 @@ void InitPsParams(PdfPsParams* record, PdfPrintParams* printParams, PdfDocument 
 // procedure and the output file; and two print values set for EPS output.
 void CompletePrintRecords(PdfPrintParams* printParams, PdfPsParams* psParams,
                           PdfFontDownloadContext context, HMMIO file);
-

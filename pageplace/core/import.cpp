@@ -12,8 +12,7 @@ int DoImport(FilterRecord* record, PageSelection* selection) {
     OpenPage(record->filePath, SilentAuthProc, selection->pageIndex, &opened);
     FillPageInfo(record, opened.page, selection);
     RenderPreview(record, opened.page, selection);
-    if (!(record->flags & FlagPreview))
-      WritePageEps(record, opened.document, selection->pageIndex);
+    if (!(record->flags & FlagPreview)) WritePageEps(record, opened.document, selection->pageIndex);
   });
   ReleaseOpenedPage(&opened, record);
   if (record->progressProc) record->progressProc(100, record->progressData);

@@ -9,8 +9,7 @@ void OpenDocument(const char* filePath, PdfAuthProc authorise, OpenedPage* opene
   if (!opened->document) ASRaise(kFilterFailure);
 }
 
-void OpenPage(const char* filePath, PdfAuthProc authorise, int32_t pageIndex,
-              OpenedPage* opened) {
+void OpenPage(const char* filePath, PdfAuthProc authorise, int32_t pageIndex, OpenedPage* opened) {
   OpenDocument(filePath, authorise, opened);
   opened->page = PDDocAcquirePage(opened->document, pageIndex);
   if (!opened->page) ASRaise(kFilterFailure);

@@ -21,8 +21,7 @@ void OpenDocument(const char* filePath, PdfAuthProc authorise, OpenedPage* opene
 // Opens filePath with the authorisation callback and acquires page
 // pageIndex; a null answer at any step raises the filter's failure. Runs
 // inside the caller's frame; what was acquired stays in *opened.
-void OpenPage(const char* filePath, PdfAuthProc authorise, int32_t pageIndex,
-              OpenedPage* opened);
+void OpenPage(const char* filePath, PdfAuthProc authorise, int32_t pageIndex, OpenedPage* opened);
 
 // Releases the path handle, then the page, then the document, each that was
 // acquired. A failing release is mapped into record->status.

@@ -62,7 +62,6 @@ int32_t PlanRaster(int64_t width, int64_t height, double scale, RasterPlan* plan
   int32_t rowBytes = RasterRowBytes(static_cast<int32_t>(w));
   int64_t bytes = static_cast<int64_t>(h) * rowBytes;
   if (bytes > kMaxRasterBytes) return StatusNoMemory;
-  *plan = {static_cast<int32_t>(w), static_cast<int32_t>(h), rowBytes,
-           static_cast<size_t>(bytes)};
+  *plan = {static_cast<int32_t>(w), static_cast<int32_t>(h), rowBytes, static_cast<size_t>(bytes)};
   return 0;
 }

@@ -37,8 +37,7 @@ PreviewSize SizeFor(const FilterRecord* record, const PdfFixedRect& box,
             FitScale(box, frame)};
   }
   double scale = ResolutionScale(selection->resolutionIndex);
-  return {WholePoints(BoxWidth(box)), WholePoints(BoxHeight(box)), scale,
-          FixedScaleFactor(scale)};
+  return {WholePoints(BoxWidth(box)), WholePoints(BoxHeight(box)), scale, FixedScaleFactor(scale)};
 }
 
 PdfRasterDeviceRecord DeviceRecord(const RasterPlan& plan, uint8_t* pixels) {
@@ -86,8 +85,7 @@ void DrawAndDeliver(FilterRecord* record, PdfPage page, const PageSelection* sel
   if (!preview->port) ASRaise(kFilterFailure);
 
   AGMConcat(preview->port, &matrix, nullptr);
-  PDPageDrawContents(page, preview->port, nullptr, kDrawFlags, nullptr, nullptr, nullptr,
-                     nullptr);
+  PDPageDrawContents(page, preview->port, nullptr, kDrawFlags, nullptr, nullptr, nullptr, nullptr);
   for (int32_t row = 0; row < plan.height; ++row)
     SwapRedBlue(preview->pixels + static_cast<size_t>(row) * plan.rowBytes, plan.width);
   Deliver(record, plan, preview->pixels, selection);

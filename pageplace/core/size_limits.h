@@ -6,5 +6,5 @@
 
 #include <stdint.h>
 
-constexpr int64_t kMaxRasterSide = 32767;             // pixels
+constexpr int64_t kMaxRasterSide = 32767;              // pixels
 constexpr int64_t kMaxRasterBytes = int64_t{1} << 30;  // rows x row bytes

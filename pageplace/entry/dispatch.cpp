@@ -24,11 +24,14 @@ int DispatchCommand(uint32_t command, FilterRecord* record) {
     return 0;
   }
   switch (command) {
-    case CmdImport: return DoImport(record, selection);
-    case CmdGetInfo: return DoGetInfo(record, selection);
+    case CmdImport:
+      return DoImport(record, selection);
+    case CmdGetInfo:
+      return DoGetInfo(record, selection);
     case CmdOptions:
       if (record->flags & FlagNoDialog) return 1;
       return DoOptions(record, selection);
-    default: return 0;
+    default:
+      return 0;
   }
 }

@@ -13,8 +13,10 @@ int WINAPI FilterEntry(uint32_t command, FilterRecord* record) {
     case CmdImport:
     case CmdGetInfo:
     case CmdRelease:
-    case CmdOptions: return DispatchCommand(command, record);
-    default: return 0;
+    case CmdOptions:
+      return DispatchCommand(command, record);
+    default:
+      return 0;
   }
 }
 

@@ -25,8 +25,7 @@ void DrawSeparator(const DRAWITEMSTRUCT* item) {
 
 void InvertCell(const DRAWITEMSTRUCT* item) {
   const RECT& cell = item->rcItem;
-  PatBlt(item->hDC, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top,
-         DSTINVERT);
+  PatBlt(item->hDC, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, DSTINVERT);
 }
 
 // The page's matrix fitted into the cell and moved to its left edge. The
@@ -67,7 +66,7 @@ bool DrawPage(const DRAWITEMSTRUCT* item) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CPageListBox, CListBox)
-  ON_WM_HSCROLL()
+ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
 BOOL CPageListBox::AddPage(PdfPage page) {
@@ -94,8 +93,7 @@ void CPageListBox::DeleteItem(LPDELETEITEMSTRUCT item) {
 }
 
 BOOL CPageListBox::PreTranslateMessage(MSG* msg) {
-  if (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MBUTTONDBLCLK)
-    m_toolTip.RelayEvent(msg);
+  if (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MBUTTONDBLCLK) m_toolTip.RelayEvent(msg);
   return CListBox::PreTranslateMessage(msg);
 }
 

@@ -15,10 +15,10 @@ constexpr int kEndedByFailure = IDABORT;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CPDFImpDlg, CDialog)
-  ON_LBN_SELCHANGE(IDC_PAGE_LIST, UpdateStatusLine)
-  ON_LBN_DBLCLK(IDC_PAGE_LIST, OnPageListDblClk)
-  ON_MESSAGE(WM_HELP, OnHelpRequest)
-  ON_MESSAGE(WM_CONTEXTMENU, OnContextMenuRequest)
+ON_LBN_SELCHANGE(IDC_PAGE_LIST, UpdateStatusLine)
+ON_LBN_DBLCLK(IDC_PAGE_LIST, OnPageListDblClk)
+ON_MESSAGE(WM_HELP, OnHelpRequest)
+ON_MESSAGE(WM_CONTEXTMENU, OnContextMenuRequest)
 END_MESSAGE_MAP()
 
 CPDFImpDlg::CPDFImpDlg(FilterRecord* record, PdfDocument doc, CWnd* parent)
@@ -111,7 +111,6 @@ LRESULT CPDFImpDlg::OnHelpRequest(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CPDFImpDlg::OnContextMenuRequest(WPARAM wParam, LPARAM lParam) {
-  m_record->services->ShowContextHelp(moduleInstance, m_helpPath, wParam, lParam,
-                                      IDD_IMPORT_PDF);
+  m_record->services->ShowContextHelp(moduleInstance, m_helpPath, wParam, lParam, IDD_IMPORT_PDF);
   return 0;
 }

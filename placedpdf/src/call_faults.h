@@ -17,10 +17,10 @@ CallFault TakeCallFault(const char* function);
 // First statement of every library call: checks the frame stack, then fires
 // an armed failure by raising or by returning the given value (nothing for a
 // call without a result).
-#define PLACEDPDF_ENTRY(...)                                  \
-  do {                                                        \
-    CheckFrameStack();                                        \
-    const CallFault fault_ = TakeCallFault(__func__);         \
+#define PLACEDPDF_ENTRY(...)                                    \
+  do {                                                          \
+    CheckFrameStack();                                          \
+    const CallFault fault_ = TakeCallFault(__func__);           \
     if (fault_.kind == CallFault::Raise) ASRaise(fault_.error); \
-    if (fault_.kind == CallFault::Null) return __VA_ARGS__;   \
+    if (fault_.kind == CallFault::Null) return __VA_ARGS__;     \
   } while (0)

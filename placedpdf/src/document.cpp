@@ -98,8 +98,7 @@ PdfDocument PDDocOpen(PdfPath path, void* fileSystem, PdfAuthProc authorise, Pdf
 int32_t PDDocAuthorize(PdfDocument document, int32_t permissions, const char* password) {
   PLACEDPDF_ENTRY(0);
   if (!Documents().Has(document)) ASRaise(PdfErrBadParameter);
-  const EngineOpen opened =
-      OpenWithPassword(document->file, password, document->securityRevision);
+  const EngineOpen opened = OpenWithPassword(document->file, password, document->securityRevision);
   if (opened.error == PdfErrPassword) return 0;
   if (opened.error) ASRaise(opened.error);
   const int32_t granted = PermissionsOf(opened.opened);

@@ -49,8 +49,7 @@ int32_t DrawPage(const PdfPageRec* page, const PdfPortRec* port) {
 
 }  // namespace
 
-void PDPageDrawContents(PdfPage page, PdfPort port, void*, uint32_t, void*, void*, void*,
-                        void*) {
+void PDPageDrawContents(PdfPage page, PdfPort port, void*, uint32_t, void*, void*, void*, void*) {
   PLACEDPDF_ENTRY();
   if (!Ports().Has(port)) ASRaise(PdfErrBadParameter);
   const int32_t error = DrawPage(LivePage(page), port);

@@ -43,9 +43,10 @@ std::string HiResBoundingBoxLine(PageBox box) {
   return "%%HiResBoundingBox: 0 0 " + Number(box.width) + " " + Number(box.height) + "\n";
 }
 
-DscEditor::DscEditor(std::vector<PageBox> pages, std::string entries, size_t piece,
-                     DscSink sink)
-    : pages_(std::move(pages)), entries_(std::move(entries)), piece_(piece),
+DscEditor::DscEditor(std::vector<PageBox> pages, std::string entries, size_t piece, DscSink sink)
+    : pages_(std::move(pages)),
+      entries_(std::move(entries)),
+      piece_(piece),
       sink_(std::move(sink)) {}
 
 int32_t DscEditor::Feed(std::string_view chunk) {

@@ -14,9 +14,7 @@ PdfFixed Clamp(int64_t value) {
 }
 
 // The product of two 16.16 values in 16.16 units, rounded, not yet clamped.
-int64_t Product(PdfFixed a, PdfFixed b) {
-  return (static_cast<int64_t>(a) * b + 0x8000) >> 16;
-}
+int64_t Product(PdfFixed a, PdfFixed b) { return (static_cast<int64_t>(a) * b + 0x8000) >> 16; }
 
 struct Point {
   int64_t x, y;
@@ -57,10 +55,9 @@ void FixedMatrixTransformRect(PdfFixedRect* out, const PdfFixedMatrix* matrix,
                               const PdfFixedRect* box) {
   PLACEDPDF_ENTRY();
   if (!out || !matrix || !box) ASRaise(PdfErrBadParameter);
-  const Point corners[4] = {Transform(*matrix, box->left, box->top),
-                            Transform(*matrix, box->right, box->top),
-                            Transform(*matrix, box->right, box->bottom),
-                            Transform(*matrix, box->left, box->bottom)};
+  const Point corners[4] = {
+      Transform(*matrix, box->left, box->top), Transform(*matrix, box->right, box->top),
+      Transform(*matrix, box->right, box->bottom), Transform(*matrix, box->left, box->bottom)};
   Point low = corners[0];
   Point high = corners[0];
   for (const Point& p : corners) {

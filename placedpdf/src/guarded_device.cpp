@@ -44,8 +44,8 @@ bool GuardedOutputDev::Paints(GfxState* state) {
 }
 
 bool GuardedOutputDev::Shades(GfxState* state, double pieces) {
-  return !budget_ || (budget_->Operators(int(std::min(pieces, 1e9))) &&
-                      budget_->Paint(ClipArea(state)));
+  return !budget_ ||
+         (budget_->Operators(int(std::min(pieces, 1e9))) && budget_->Paint(ClipArea(state)));
 }
 
 bool GuardedOutputDev::Images(int width, int height, int maskWidth, int maskHeight) {
@@ -83,8 +83,8 @@ bool GuardedOutputDev::tilingPatternFill(GfxState* state, Gfx* gfx, Catalog* cat
                                          GfxTilingPattern* pattern, const double* matrix, int x0,
                                          int y0, int x1, int y1, double xStep, double yStep) {
   if (budget_ && !budget_->Paint(ClipArea(state))) return true;
-  if (CairoOutputDev::tilingPatternFill(state, gfx, catalog, pattern, matrix, x0, y0, x1, y1,
-                                        xStep, yStep)) {
+  if (CairoOutputDev::tilingPatternFill(state, gfx, catalog, pattern, matrix, x0, y0, x1, y1, xStep,
+                                        yStep)) {
     return true;
   }
   const double repetitions = (double(x1) - x0) * (double(y1) - y0);
@@ -130,8 +130,8 @@ void GuardedOutputDev::drawImageMask(GfxState* state, Object* ref, Stream* str, 
 }
 
 void GuardedOutputDev::setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* str,
-                                                int width, int height, bool invert,
-                                                bool inlineImg, double* baseMatrix) {
+                                                int width, int height, bool invert, bool inlineImg,
+                                                double* baseMatrix) {
   if (!Images(width, height)) {
     ++refusedSoftMasks_;
     return;
@@ -148,8 +148,8 @@ void GuardedOutputDev::unsetSoftMaskFromImageMask(GfxState* state, double* baseM
   CairoOutputDev::unsetSoftMaskFromImageMask(state, baseMatrix);
 }
 
-void GuardedOutputDev::drawImage(GfxState* state, Object* ref, Stream* str, int width,
-                                 int height, GfxImageColorMap* colorMap, bool interpolate,
+void GuardedOutputDev::drawImage(GfxState* state, Object* ref, Stream* str, int width, int height,
+                                 GfxImageColorMap* colorMap, bool interpolate,
                                  const int* maskColors, bool inlineImg) {
   if (!Images(width, height)) return;
   CairoOutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate, maskColors,
@@ -166,10 +166,9 @@ void GuardedOutputDev::drawMaskedImage(GfxState* state, Object* ref, Stream* str
 }
 
 void GuardedOutputDev::drawSoftMaskedImage(GfxState* state, Object* ref, Stream* str, int width,
-                                           int height, GfxImageColorMap* colorMap,
-                                           bool interpolate, Stream* maskStr, int maskWidth,
-                                           int maskHeight, GfxImageColorMap* maskColorMap,
-                                           bool maskInterpolate) {
+                                           int height, GfxImageColorMap* colorMap, bool interpolate,
+                                           Stream* maskStr, int maskWidth, int maskHeight,
+                                           GfxImageColorMap* maskColorMap, bool maskInterpolate) {
   if (!Images(width, height, maskWidth, maskHeight)) return;
   CairoOutputDev::drawSoftMaskedImage(state, ref, str, width, height, colorMap, interpolate,
                                       maskStr, maskWidth, maskHeight, maskColorMap,

@@ -32,8 +32,8 @@ class GuardedOutputDev : public CairoOutputDev {
   bool patchMeshShadedFill(GfxState* state, GfxPatchMeshShading* shading) override;
   void drawChar(GfxState* state, double x, double y, double dx, double dy, double originX,
                 double originY, CharCode code, int nBytes, const Unicode* u, int uLen) override;
-  void drawImageMask(GfxState* state, Object* ref, Stream* str, int width, int height,
-                     bool invert, bool interpolate, bool inlineImg) override;
+  void drawImageMask(GfxState* state, Object* ref, Stream* str, int width, int height, bool invert,
+                     bool interpolate, bool inlineImg) override;
   void setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* str, int width, int height,
                                 bool invert, bool inlineImg, double* baseMatrix) override;
   void unsetSoftMaskFromImageMask(GfxState* state, double* baseMatrix) override;
@@ -41,9 +41,8 @@ class GuardedOutputDev : public CairoOutputDev {
                  GfxImageColorMap* colorMap, bool interpolate, const int* maskColors,
                  bool inlineImg) override;
   void drawMaskedImage(GfxState* state, Object* ref, Stream* str, int width, int height,
-                       GfxImageColorMap* colorMap, bool interpolate, Stream* maskStr,
-                       int maskWidth, int maskHeight, bool maskInvert,
-                       bool maskInterpolate) override;
+                       GfxImageColorMap* colorMap, bool interpolate, Stream* maskStr, int maskWidth,
+                       int maskHeight, bool maskInvert, bool maskInterpolate) override;
   void drawSoftMaskedImage(GfxState* state, Object* ref, Stream* str, int width, int height,
                            GfxImageColorMap* colorMap, bool interpolate, Stream* maskStr,
                            int maskWidth, int maskHeight, GfxImageColorMap* maskColorMap,

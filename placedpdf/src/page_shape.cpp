@@ -8,8 +8,8 @@
 
 PageShape ShapeOf(Page* page) {
   const PDFRectangle* crop = page->getCropBox();
-  return {std::min(crop->x1, crop->x2), std::min(crop->y1, crop->y2),
-          std::max(crop->x1, crop->x2), std::max(crop->y1, crop->y2), PageRotation(page)};
+  return {std::min(crop->x1, crop->x2), std::min(crop->y1, crop->y2), std::max(crop->x1, crop->x2),
+          std::max(crop->y1, crop->y2), PageRotation(page)};
 }
 
 cairo_matrix_t ShownMatrix(const PageShape& s) {

@@ -61,9 +61,9 @@ int32_t Deliver(const PrintJob& job, std::string_view postscript) {
 
 int32_t MakeEditor(PrintJob* job) {
   try {
-    job->editor = std::make_unique<DscEditor>(
-        PageBoxes(*job), job->stream->entries, kWriteChunk,
-        [job](std::string_view piece) { return Deliver(*job, piece); });
+    job->editor =
+        std::make_unique<DscEditor>(PageBoxes(*job), job->stream->entries, kWriteChunk,
+                                    [job](std::string_view piece) { return Deliver(*job, piece); });
     return 0;
   } catch (const std::bad_alloc&) {
     return PdfErrNoMemory;

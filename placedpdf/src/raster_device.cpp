@@ -23,8 +23,8 @@ void FreeDevice(PdfRasterDeviceRec* device) { device->memory.free(device); }
 
 }  // namespace
 
-PdfRasterDevice AGMNewRasterDev(const PdfMemoryProcs* memory,
-                                const PdfRasterDeviceRecord* record, void*) {
+PdfRasterDevice AGMNewRasterDev(const PdfMemoryProcs* memory, const PdfRasterDeviceRecord* record,
+                                void*) {
   PLACEDPDF_ENTRY(nullptr);
   PdfMemoryProcs chosen;
   if (!DrawingStarted() || !record || !UsableRaster(*record) || !ChooseMemory(memory, &chosen)) {

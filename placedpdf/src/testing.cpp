@@ -8,7 +8,7 @@
 #include "path.h"
 
 PlacedTestCounts PlacedTestGetCounts(void) {
-  return {Documents().Count(), Pages().Count(),           Paths().Count(),
-          Ports().Count(),     Devices().Count(),         DownloadContexts().Count(),
+  return {Documents().Count(), Pages().Count(),   Paths().Count(),
+          Ports().Count(),     Devices().Count(), DownloadContexts().Count(),
           FrameDepth()};
 }

@@ -56,10 +56,10 @@ class CImportProbe : public CDialog {
 };
 
 BEGIN_MESSAGE_MAP(CImportProbe, CDialog)
-  ON_LBN_SELCHANGE(IDC_PAGE_LIST, OnSelChange)
-  ON_CBN_SELCHANGE(IDC_RESOLUTION, OnResolutionChange)
-  ON_COMMAND(kMappedCommand, OnMappedCommand)
-  ON_MESSAGE(kMappedMessage, OnMappedMessage)
+ON_LBN_SELCHANGE(IDC_PAGE_LIST, OnSelChange)
+ON_CBN_SELCHANGE(IDC_RESOLUTION, OnResolutionChange)
+ON_COMMAND(kMappedCommand, OnMappedCommand)
+ON_MESSAGE(kMappedMessage, OnMappedMessage)
 END_MESSAGE_MAP()
 
 void CImportProbe::ResolutionCases() {
@@ -94,9 +94,10 @@ void CImportProbe::ExchangeCases() {
   m_page = 9;
   m_resolution = 9;
   shown = UpdateData(FALSE);
-  Report("class dialog UpdateData of indexes beyond the items",
-         BoolText(shown) + Text(" page %d resolution %d", m_pageList.GetCurSel(),
-                                (int)SendDlgItemMessageA(m_hWnd, IDC_RESOLUTION, CB_GETCURSEL, 0, 0)));
+  Report(
+      "class dialog UpdateData of indexes beyond the items",
+      BoolText(shown) + Text(" page %d resolution %d", m_pageList.GetCurSel(),
+                             (int)SendDlgItemMessageA(m_hWnd, IDC_RESOLUTION, CB_GETCURSEL, 0, 0)));
 }
 
 void CImportProbe::MessageMapCases() {
@@ -183,8 +184,9 @@ BOOL CPasswordProbe::OnInitDialog() {
   UpdateData(FALSE);
   m_password = "";
   UpdateData(TRUE);
-  Report("class dialog text of 300 characters both ways",
-         Text("%d, ", m_password.GetLength()) + (longText == (LPCTSTR)m_password ? "same" : "other"));
+  Report(
+      "class dialog text of 300 characters both ways",
+      Text("%d, ", m_password.GetLength()) + (longText == (LPCTSTR)m_password ? "same" : "other"));
   EndDialog(IDCANCEL);
   return TRUE;
 }

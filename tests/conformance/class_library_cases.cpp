@@ -25,8 +25,10 @@ void LoadStringCases() {
     const char* name;
     UINT id;
   } cases[] = {
-      {"status line", IDS_SELECTED_PAGE}, {"page tip", IDS_PAGE_TIP},
-      {"no permission", IDS_NO_PERMISSION}, {"missing id", 14129},
+      {"status line", IDS_SELECTED_PAGE},
+      {"page tip", IDS_PAGE_TIP},
+      {"no permission", IDS_NO_PERMISSION},
+      {"missing id", 14129},
       {"id 0", 0},
   };
   for (const auto& c : cases) {
@@ -48,9 +50,12 @@ void MessageBoxCases() {
     const char* name;
     UINT type;
   } types[] = {
-      {"MB_OK", MB_OK},           {"MB_OKCANCEL", MB_OKCANCEL},
-      {"MB_YESNO", MB_YESNO},     {"MB_YESNOCANCEL", MB_YESNOCANCEL},
-      {"MB_RETRYCANCEL", MB_RETRYCANCEL}, {"MB_ABORTRETRYIGNORE", MB_ABORTRETRYIGNORE},
+      {"MB_OK", MB_OK},
+      {"MB_OKCANCEL", MB_OKCANCEL},
+      {"MB_YESNO", MB_YESNO},
+      {"MB_YESNOCANCEL", MB_YESNOCANCEL},
+      {"MB_RETRYCANCEL", MB_RETRYCANCEL},
+      {"MB_ABORTRETRYIGNORE", MB_ABORTRETRYIGNORE},
       {"MB_OK | MB_ICONERROR", MB_OK | MB_ICONERROR},
   };
   AnswerMessageBoxes(true);
@@ -167,8 +172,7 @@ void ControlCases() {
   CWnd owner;
   owner.SubclassWindow(CreateOwnerWindow(400, 200));
   CLoggingList list;
-  Report("CListBox SubclassWindow",
-         BoolText(list.SubclassWindow(CreatePageList(owner, 302, 119))));
+  Report("CListBox SubclassWindow", BoolText(list.SubclassWindow(CreatePageList(owner, 302, 119))));
   ListBoxCases(list);
   ToolTipCases(list);
   owner.DestroyWindow();

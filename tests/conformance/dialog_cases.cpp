@@ -8,9 +8,7 @@
 
 namespace {
 
-INT_PTR CALLBACK DialogProc(HWND, UINT message, WPARAM, LPARAM) {
-  return message == WM_INITDIALOG;
-}
+INT_PTR CALLBACK DialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
 struct Control {
   int id;

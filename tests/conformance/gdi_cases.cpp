@@ -10,12 +10,18 @@ const COLORREF kGrey = RGB(220, 220, 220);
 
 char Letter(COLORREF colour) {
   switch (colour) {
-    case RGB(255, 255, 255): return 'W';
-    case RGB(0, 0, 0): return 'K';
-    case RGB(220, 220, 220): return 'g';
-    case RGB(35, 35, 35): return 'i';  // the grey inverted
-    case CLR_INVALID: return '?';
-    default: return '*';
+    case RGB(255, 255, 255):
+      return 'W';
+    case RGB(0, 0, 0):
+      return 'K';
+    case RGB(220, 220, 220):
+      return 'g';
+    case RGB(35, 35, 35):
+      return 'i';  // the grey inverted
+    case CLR_INVALID:
+      return '?';
+    default:
+      return '*';
   }
 }
 
@@ -28,9 +34,7 @@ std::string Pixels(HDC dc) {
   return rows;
 }
 
-void Clear(HDC dc) {
-  PatBlt(dc, 0, 0, kSize, kSize, WHITENESS);
-}
+void Clear(HDC dc) { PatBlt(dc, 0, 0, kSize, kSize, WHITENESS); }
 
 void Line(HDC dc, const char* name, int x0, int y0, int x1, int y1) {
   Clear(dc);

@@ -24,9 +24,7 @@ std::string TakeEvents() {
   return called.empty() ? "none" : called;
 }
 
-std::string Loaded(HMODULE module) {
-  return module ? "loaded" : "not loaded";
-}
+std::string Loaded(HMODULE module) { return module ? "loaded" : "not loaded"; }
 
 void LoadAndUnloadCases() {
   HMODULE module = LoadConformanceModule();

@@ -27,10 +27,17 @@ void LogDelete(const DELETEITEMSTRUCT& item) {
 
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_DRAWITEM: LogDraw(*(const DRAWITEMSTRUCT*)lParam); return TRUE;
-    case WM_MEASUREITEM: LogMeasure(*(const MEASUREITEMSTRUCT*)lParam); return TRUE;
-    case WM_DELETEITEM: LogDelete(*(const DELETEITEMSTRUCT*)lParam); return TRUE;
-    default: return DefWindowProcA(window, message, wParam, lParam);
+    case WM_DRAWITEM:
+      LogDraw(*(const DRAWITEMSTRUCT*)lParam);
+      return TRUE;
+    case WM_MEASUREITEM:
+      LogMeasure(*(const MEASUREITEMSTRUCT*)lParam);
+      return TRUE;
+    case WM_DELETEITEM:
+      LogDelete(*(const DELETEITEMSTRUCT*)lParam);
+      return TRUE;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
   }
 }
 
@@ -52,13 +59,9 @@ HWND CreateOwnerWindow(int width, int height) {
                          ProgramModule(), nullptr);
 }
 
-std::vector<std::string>& OwnerLog() {
-  return g_log;
-}
+std::vector<std::string>& OwnerLog() { return g_log; }
 
-UINT MeasuredItemHeight() {
-  return g_measuredHeight;
-}
+UINT MeasuredItemHeight() { return g_measuredHeight; }
 
 HWND CreatePageList(HWND owner, int width, int height) {
   DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED |
@@ -71,6 +74,4 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return SendMessageA(window, message, wParam, lParam);
 }
 
-std::string ResultText(LRESULT result) {
-  return Text("%ld", (long)result);
-}
+std::string ResultText(LRESULT result) { return Text("%ld", (long)result); }

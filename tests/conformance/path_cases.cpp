@@ -11,10 +11,14 @@ namespace {
 
 std::string ErrorText(int error) {
   switch (error) {
-    case 0: return "0";
-    case EINVAL: return "EINVAL";
-    case ERANGE: return "ERANGE";
-    default: return Text("%d", error);
+    case 0:
+      return "0";
+    case EINVAL:
+      return "EINVAL";
+    case ERANGE:
+      return "ERANGE";
+    default:
+      return Text("%d", error);
   }
 }
 

@@ -61,17 +61,14 @@ LRESULT CALLBACK AnswerMessageBox(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-HMODULE LoadConformanceModule() {
-  return LoadBeside(ConformanceModuleName(false));
-}
+HMODULE LoadConformanceModule() { return LoadBeside(ConformanceModuleName(false)); }
 
-HMODULE LoadResourceModule() {
-  return LoadBeside("conformance_resources.dll");
-}
+HMODULE LoadResourceModule() { return LoadBeside("conformance_resources.dll"); }
 
 void AnswerMessageBoxes(bool answer) {
   if (answer && !g_messageBoxHook)
-    g_messageBoxHook = SetWindowsHookExA(WH_CALLWNDPROCRET, AnswerMessageBox, nullptr, GetCurrentThreadId());
+    g_messageBoxHook =
+        SetWindowsHookExA(WH_CALLWNDPROCRET, AnswerMessageBox, nullptr, GetCurrentThreadId());
   if (!answer && g_messageBoxHook) {
     UnhookWindowsHookEx(g_messageBoxHook);
     g_messageBoxHook = nullptr;
@@ -84,13 +81,9 @@ std::vector<std::string> TakeMessageBoxes() {
   return boxes;
 }
 
-void UnloadConformanceModule(HMODULE module) {
-  FreeLibrary(module);
-}
+void UnloadConformanceModule(HMODULE module) { FreeLibrary(module); }
 
-HMODULE ProgramModule() {
-  return GetModuleHandleA(nullptr);
-}
+HMODULE ProgramModule() { return GetModuleHandleA(nullptr); }
 
 // A bitmap compatible with a fresh memory DC has one bit per pixel; the
 // screen's has the colour depth the cases read back.
@@ -148,13 +141,9 @@ const char* ConformanceModuleName(bool capitals) {
   return capitals ? "CONFORMANCE_MODULE.SO" : "conformance_module.so";
 }
 
-HMODULE LoadConformanceModule() {
-  return LoadBeside(ConformanceModuleName(false));
-}
+HMODULE LoadConformanceModule() { return LoadBeside(ConformanceModuleName(false)); }
 
-HMODULE LoadResourceModule() {
-  return LoadBeside("conformance_resources.so");
-}
+HMODULE LoadResourceModule() { return LoadBeside("conformance_resources.so"); }
 
 // The stand-in answers every message box with its first button by itself.
 void AnswerMessageBoxes(bool) {}

@@ -8,9 +8,7 @@ namespace {
 int g_caseCount = 0;
 }
 
-int CaseCount() {
-  return g_caseCount;
-}
+int CaseCount() { return g_caseCount; }
 
 void Report(const std::string& name, const std::string& answer) {
   printf("%s = %s\n", name.c_str(), answer.c_str());
@@ -27,9 +25,7 @@ std::string Text(const char* format, ...) {
   return buffer;
 }
 
-std::string BoolText(BOOL value) {
-  return value ? "TRUE" : "FALSE";
-}
+std::string BoolText(BOOL value) { return value ? "TRUE" : "FALSE"; }
 
 std::string RectText(const RECT& rect) {
   return Text("(%ld,%ld,%ld,%ld)", (long)rect.left, (long)rect.top, (long)rect.right,

@@ -6,9 +6,7 @@
 
 namespace {
 
-std::string Top(HWND list) {
-  return "top " + ResultText(Send(list, LB_GETTOPINDEX, 0, 0));
-}
+std::string Top(HWND list) { return "top " + ResultText(Send(list, LB_GETTOPINDEX, 0, 0)); }
 
 void Scroll(HWND list, const char* name, WORD code, WORD position) {
   Send(list, WM_HSCROLL, MAKEWPARAM(code, position), 0);

@@ -25,9 +25,7 @@ std::string ToolText(HWND tip, HWND list, UINT id) {
   return tool.lpszText ? QuotedBytes(tool.lpszText, strnlen(tool.lpszText, 40)) : "(null)";
 }
 
-std::string Count(HWND tip) {
-  return ResultText(Send(tip, TTM_GETTOOLCOUNT, 0, 0));
-}
+std::string Count(HWND tip) { return ResultText(Send(tip, TTM_GETTOOLCOUNT, 0, 0)); }
 
 void AddCases(HWND tip, HWND list) {
   Report("tooltip count at start", Count(tip));

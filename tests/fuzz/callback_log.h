@@ -31,8 +31,7 @@ class CallbackLog {
 
  private:
   static int WINAPI PutRows(void* data, int32_t firstRow, int32_t zero, int32_t rowCount,
-                            int32_t width, int32_t bytesPerRow, int32_t percent,
-                            uint32_t userData);
+                            int32_t width, int32_t bytesPerRow, int32_t percent, uint32_t userData);
   static void WINAPI Progress(int32_t percent, uint32_t progressData);
 
   const FilterRecord* record_ = nullptr;

@@ -5,10 +5,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#define FUZZ_CHECK(condition, what)                                                   \
-  do {                                                                                \
-    if (!(condition)) {                                                               \
-      fprintf(stderr, "%s:%d: %s (%s)\n", __FILE__, __LINE__, what, #condition);      \
-      abort();                                                                        \
-    }                                                                                 \
+#define FUZZ_CHECK(condition, what)                                              \
+  do {                                                                           \
+    if (!(condition)) {                                                          \
+      fprintf(stderr, "%s:%d: %s (%s)\n", __FILE__, __LINE__, what, #condition); \
+      abort();                                                                   \
+    }                                                                            \
   } while (0)

@@ -10,8 +10,8 @@ constexpr int32_t kRowsPercent = 50;
 
 bool SameHandles(const PlacedTestCounts& a, const PlacedTestCounts& b) {
   return a.documents == b.documents && a.pages == b.pages && a.paths == b.paths &&
-         a.ports == b.ports && a.devices == b.devices &&
-         a.downloadContexts == b.downloadContexts && a.frameDepth == b.frameDepth;
+         a.ports == b.ports && a.devices == b.devices && a.downloadContexts == b.downloadContexts &&
+         a.frameDepth == b.frameDepth;
 }
 
 bool IsPreview(const CommandRun& run) { return run.after.flags & FlagPreview; }
@@ -110,8 +110,9 @@ void CheckOutputFile(const CommandRun& run, const TempFileStore& files) {
 void CheckImport(const CommandRun& run, const TempFileStore& files) {
   FUZZ_CHECK(run.result == (run.after.status == 0 ? 1 : 0), "result and status disagree");
   FUZZ_CHECK(run.progress.size() == 1, "progressProc not called once");
-  FUZZ_CHECK(run.progress[0].percent == 100 && run.progress[0].progressData == run.after.progressData,
-             "the progress call is not 100 with the record's progressData");
+  FUZZ_CHECK(
+      run.progress[0].percent == 100 && run.progress[0].progressData == run.after.progressData,
+      "the progress call is not 100 with the record's progressData");
   CheckDelivery(run);
   CheckOutputFile(run, files);
 }
@@ -139,11 +140,21 @@ void CheckUnknownCommand(const CommandRun& run) {
 void CheckPageplaceCommand(const CommandRun& run, const PlacementContext& context) {
   CheckStatus(run);
   switch (run.command) {
-    case CmdGetInfo: CheckGetInfo(run, context.locked); break;
-    case CmdImport: CheckImport(run, *context.files); break;
-    case CmdOptions: CheckOptions(run); break;
-    case CmdRelease: CheckRelease(run); break;
-    default: CheckUnknownCommand(run); break;
+    case CmdGetInfo:
+      CheckGetInfo(run, context.locked);
+      break;
+    case CmdImport:
+      CheckImport(run, *context.files);
+      break;
+    case CmdOptions:
+      CheckOptions(run);
+      break;
+    case CmdRelease:
+      CheckRelease(run);
+      break;
+    default:
+      CheckUnknownCommand(run);
+      break;
   }
   FUZZ_CHECK(SameHandles(PlacedTestGetCounts(), context.handles),
              "a library handle outlived the command");

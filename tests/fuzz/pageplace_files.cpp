@@ -81,14 +81,22 @@ const PageplaceFiles& TheFiles() {
 
 std::string PathText(const PageplacePlan& plan, const PageplaceFiles& files) {
   switch (plan.pathKind) {
-    case PathKind::Document: return files.Path(kDocument);
-    case PathKind::LongDocument: return PaddedPath(files, plan.pathLength);
-    case PathKind::LockedDocument: return files.Path(kLocked);
-    case PathKind::NotPdf: return files.Path(kNotPdf);
-    case PathKind::EmptyFile: return files.Path(kEmpty);
-    case PathKind::FuzzedName: return files.Folder() + "/" + NameText(plan.pathText);
-    case PathKind::EmptyText: return "";
-    case PathKind::DocumentSuffix: return files.Path(kDocument) + NameText(plan.pathText);
+    case PathKind::Document:
+      return files.Path(kDocument);
+    case PathKind::LongDocument:
+      return PaddedPath(files, plan.pathLength);
+    case PathKind::LockedDocument:
+      return files.Path(kLocked);
+    case PathKind::NotPdf:
+      return files.Path(kNotPdf);
+    case PathKind::EmptyFile:
+      return files.Path(kEmpty);
+    case PathKind::FuzzedName:
+      return files.Folder() + "/" + NameText(plan.pathText);
+    case PathKind::EmptyText:
+      return "";
+    case PathKind::DocumentSuffix:
+      return files.Path(kDocument) + NameText(plan.pathText);
   }
   return "";
 }

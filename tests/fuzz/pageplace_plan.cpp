@@ -28,8 +28,8 @@ const int32_t kPages[] = {0, 1, 2, -1, 1000, INT_MAX, INT_MIN, 0};
 const int32_t kResolutionIndices[] = {0, 1, 2, 3, 4, -1, INT_MAX, 0};
 
 // Around the filter's path buffer of 260 bytes, and well beyond.
-const size_t kPathLengths[] = {100, 255,  256,  257,  258,  259,  260,  261,
-                               262, 263,  300,  1000, 4095, 4096, 4097, 5000};
+const size_t kPathLengths[] = {100, 255, 256, 257,  258,  259,  260,  261,
+                               262, 263, 300, 1000, 4095, 4096, 4097, 5000};
 
 constexpr size_t kPathKindCount = 8;
 
@@ -67,7 +67,7 @@ PageplacePlan DecodePageplaceInput(const uint8_t* data, size_t size) {
 }
 
 Bytes EncodePageplaceInput(const PageplaceHeader& header, const Bytes& pathText) {
-  const uint8_t front[] = {header.sequence, header.flagBits,  header.frame[0], header.frame[1],
+  const uint8_t front[] = {header.sequence, header.flagBits,  header.frame[0],  header.frame[1],
                            header.frame[2], header.frame[3],  header.selection, header.fault,
                            header.pathKind, header.pathLength};
   Bytes input(sizeof front + pathText.size());

@@ -54,8 +54,8 @@ std::vector<Bytes> FuzzSeeds() {
     longPath.pathLength = length;
     add(longPath);
   }
-  for (PathKind kind : {PathKind::LockedDocument, PathKind::NotPdf, PathKind::EmptyFile,
-                        PathKind::EmptyText})
+  for (PathKind kind :
+       {PathKind::LockedDocument, PathKind::NotPdf, PathKind::EmptyFile, PathKind::EmptyText})
     add(Header(kOptionsInfoImport, kind));
   add(Header(kOptionsInfoImport, PathKind::FuzzedName), "missing.pdf");
   add(Header(kOptionsInfoImport, PathKind::DocumentSuffix), std::string("\0.bak", 5));

@@ -18,8 +18,7 @@ bool IsPreview(const CommandRun& run) { return run.after.flags & FlagPreview; }
 
 void CheckStatus(const CommandRun& run) {
   FUZZ_CHECK(IsPixplaceStatus(run.after.status), "a status the EPS filter never sets");
-  if (run.before.status != 0)
-    FUZZ_CHECK(run.after.status != 0, "the status was cleared");
+  if (run.before.status != 0) FUZZ_CHECK(run.after.status != 0, "the status was cleared");
   if (run.before.status == 0 && run.after.status != 0)
     FUZZ_CHECK(run.result == 0, "a failure with a status is reported as success");
 }
@@ -184,9 +183,17 @@ void CheckPixplaceCommand(const CommandRun& run, const PictureStore& pictures) {
   CheckStatus(run);
   FUZZ_CHECK(run.progress.empty(), "the EPS filter called progressProc");
   switch (run.command) {
-    case CmdGetInfo: CheckGetInfo(run); break;
-    case CmdImport: CheckImport(run, pictures); break;
-    case CmdRelease: CheckRelease(run); break;
-    default: CheckOtherCommand(run); break;
+    case CmdGetInfo:
+      CheckGetInfo(run);
+      break;
+    case CmdImport:
+      CheckImport(run, pictures);
+      break;
+    case CmdRelease:
+      CheckRelease(run);
+      break;
+    default:
+      CheckOtherCommand(run);
+      break;
   }
 }

@@ -27,10 +27,9 @@ constexpr int kRefusableRowsCalls = 3;
 
 }  // namespace
 
-const char* const kPixplaceServices[] = {"CreateTempFile",   "WriteTempFile",  "CloseTempFile",
-                                         "GetTempFilePath",  "RenameTempFile", "ReleaseTempFile",
-                                         "InfoWithFilter",   "ImportWithFilter",
-                                         "ReleaseWithFilter"};
+const char* const kPixplaceServices[] = {
+    "CreateTempFile",  "WriteTempFile",  "CloseTempFile",    "GetTempFilePath",  "RenameTempFile",
+    "ReleaseTempFile", "InfoWithFilter", "ImportWithFilter", "ReleaseWithFilter"};
 const size_t kPixplaceServiceCount = sizeof kPixplaceServices / sizeof kPixplaceServices[0];
 
 PixplacePlan DecodePixplaceInput(const uint8_t* data, size_t size) {

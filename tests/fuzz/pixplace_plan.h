@@ -12,18 +12,18 @@
 
 // The bytes in front of the file, in this order.
 struct PixplaceHeader {
-  uint8_t sequence = 0;  // index into the command sequences
-  uint8_t flagBits = 0;  // ChooseFlags
+  uint8_t sequence = 0;   // index into the command sequences
+  uint8_t flagBits = 0;   // ChooseFlags
   uint8_t frame[4] = {};  // ChooseFrame
-  uint8_t fault = 0;     // low bits: what fails; high bits: which call
+  uint8_t fault = 0;      // low bits: what fails; high bits: which call
 };
 
 struct PixplacePlan {
   std::vector<uint32_t> commands;  // CmdRelease follows the last of them
   uint32_t flags = 0;
   RECT frame = {};
-  uint8_t hostFault = 0;      // for ArmHostFault with kPixplaceServices
-  int refusedRowsCall = 0;    // for CallbackLog::Install
+  uint8_t hostFault = 0;    // for ArmHostFault with kPixplaceServices
+  int refusedRowsCall = 0;  // for CallbackLog::Install
   Bytes file;
 };
 

@@ -6,12 +6,12 @@
 
 namespace {
 
-const int32_t kCoordinates[] = {0,   1,      2,     3,     4,       7,       9,       16,
-                                100, -1,     -5,    1000,  32767,   65536,   INT_MAX, INT_MIN};
+const int32_t kCoordinates[] = {0,   1,  2,  3,    4,     7,     9,       16,
+                                100, -1, -5, 1000, 32767, 65536, INT_MAX, INT_MIN};
 constexpr size_t kCoordinateCount = sizeof kCoordinates / sizeof kCoordinates[0];
 
-const uint32_t kFlagOfBit[8] = {FlagPreview, FlagScaleToFrame, FlagBit7,  FlagNoDialog,
-                                FlagBit5,    0x1,              0x100,     0x80000000};
+const uint32_t kFlagOfBit[8] = {
+    FlagPreview, FlagScaleToFrame, FlagBit7, FlagNoDialog, FlagBit5, 0x1, 0x100, 0x80000000};
 
 size_t ServiceIndex(uint8_t choice, size_t count) { return (choice & 0x0F) % (count + 1); }
 

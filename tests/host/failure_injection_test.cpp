@@ -47,7 +47,8 @@ const ServiceCase kCases[] = {
        return s.services.CreateTempFile(&id, 3) != nullptr;
      },
      [](ServiceScene& s) { return CountFiles(s.host.TempFiles().Folder()) == 2; }},
-    {"WriteTempFile", [](ServiceScene& s) { return s.services.WriteTempFile(s.file, "abc", 3) == 1; },
+    {"WriteTempFile",
+     [](ServiceScene& s) { return s.services.WriteTempFile(s.file, "abc", 3) == 1; },
      [](ServiceScene& s) { return ReadFile(s.path) == "abc"; }},
     {"CloseTempFile", [](ServiceScene& s) { return s.services.CloseTempFile(s.file) == 1; },
      [](ServiceScene& s) { return s.host.TempFiles().Find(s.id)->handle == nullptr; }},
@@ -72,18 +73,26 @@ const ServiceCase kCases[] = {
      [](ServiceScene& s) { return s.services.GetHelpPath(s.record.get(), s.text, MAX_PATH) == 1; },
      [](ServiceScene& s) { return s.text[0] != 0; }},
     {"ShowHelp",
-     [](ServiceScene& s) { return s.services.ShowHelp(nullptr, "help", 0, 0, 14125) == 1; }, nullptr},
+     [](ServiceScene& s) { return s.services.ShowHelp(nullptr, "help", 0, 0, 14125) == 1; },
+     nullptr},
     {"ShowContextHelp",
      [](ServiceScene& s) { return s.services.ShowContextHelp(nullptr, "help", 0, 0, 14125) == 1; },
      nullptr},
-    {"InfoWithFilter", [](ServiceScene& s) { return s.services.InfoWithFilter(s.record.get()) == 1; },
-     [](ServiceScene& s) { return !((FakeHostFilter*)s.host.FindFilter(kFakeFilterId))->seen.empty(); }},
+    {"InfoWithFilter",
+     [](ServiceScene& s) { return s.services.InfoWithFilter(s.record.get()) == 1; },
+     [](ServiceScene& s) {
+       return !((FakeHostFilter*)s.host.FindFilter(kFakeFilterId))->seen.empty();
+     }},
     {"ImportWithFilter",
      [](ServiceScene& s) { return s.services.ImportWithFilter(s.record.get()) == 1; },
-     [](ServiceScene& s) { return !((FakeHostFilter*)s.host.FindFilter(kFakeFilterId))->seen.empty(); }},
+     [](ServiceScene& s) {
+       return !((FakeHostFilter*)s.host.FindFilter(kFakeFilterId))->seen.empty();
+     }},
     {"ReleaseWithFilter",
      [](ServiceScene& s) { return s.services.ReleaseWithFilter(s.record.get()) == 1; },
-     [](ServiceScene& s) { return !((FakeHostFilter*)s.host.FindFilter(kFakeFilterId))->seen.empty(); }},
+     [](ServiceScene& s) {
+       return !((FakeHostFilter*)s.host.FindFilter(kFakeFilterId))->seen.empty();
+     }},
     {"putRowsProc",
      [](ServiceScene& s) {
        return s.record->putRowsProc(s.record.get(), 0, 0, 0, 0, 0, 0, kHostUserData) == 1;
@@ -165,9 +174,8 @@ TEST(ServiceLog, KeepsCallsInOrderWithTheirArguments) {
   services.AttachOutputFile(kHostContext, id, renamed.c_str(), (int32_t)renamed.size());
   services.ReleaseTempFile(id);
 
-  const std::vector<std::string> expected = {"CreateTempFile",  "WriteTempFile",
-                                             "GetTempFilePath", "CloseTempFile",
-                                             "RenameTempFile",  "AttachOutputFile",
+  const std::vector<std::string> expected = {"CreateTempFile", "WriteTempFile",  "GetTempFilePath",
+                                             "CloseTempFile",  "RenameTempFile", "AttachOutputFile",
                                              "ReleaseTempFile"};
   EXPECT_EQ(host.Log().Names(), expected);
   const auto& calls = host.Log().Calls();

@@ -74,9 +74,13 @@ TEST_F(Filterhost, EveryCommandHasHelp) {
 }
 
 TEST_F(Filterhost, WrongUseIsAUsageError) {
-  const std::vector<std::vector<std::string>> wrong = {
-      {}, {"explode"}, {"info"}, {"info", "a", "b"}, {"info", "--colour", "a"},
-      {"import", "a.eps"}, {"import", "a.eps", "-o"}};
+  const std::vector<std::vector<std::string>> wrong = {{},
+                                                       {"explode"},
+                                                       {"info"},
+                                                       {"info", "a", "b"},
+                                                       {"info", "--colour", "a"},
+                                                       {"import", "a.eps"},
+                                                       {"import", "a.eps", "-o"}};
   for (const auto& args : wrong) {
     ProgramRun run = RunProgram(FILTERHOST_PATH, args);
     EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args[0]) << " " << run.err;
@@ -93,9 +97,9 @@ TEST_F(Filterhost, InfoPrintsTheAnswer) {
   ProgramRun run =
       RunProgram(FILTERHOST_PATH, {"info", Input(image, "info.img"), "--filter", TEST_FILTER_PATH});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  for (const char* line : {"CmdGetInfo: succeeded\n", "status: 0\n", "width: 7\n", "height: 2\n",
-                           "bitsPerPixel: 8\n", "xResolution: 11811024 (300.00 DPI)\n",
-                           "paletteSize: 256\n"}) {
+  for (const char* line :
+       {"CmdGetInfo: succeeded\n", "status: 0\n", "width: 7\n", "height: 2\n", "bitsPerPixel: 8\n",
+        "xResolution: 11811024 (300.00 DPI)\n", "paletteSize: 256\n"}) {
     EXPECT_TRUE(Contains(run.out, line)) << line << " in\n" << run.out;
   }
 }
@@ -134,9 +138,9 @@ TEST_F(Filterhost, InputsThatAreNoRegularFileAreRefused) {
   std::string fifo = Output("input.eps");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& input : {fifo, std::string("/dev/null"), ::testing::TempDir()}) {
-    for (std::vector<std::string> args :
-         {std::vector<std::string>{"info", input}, {"import", input, "-o", Output("fifo.png")},
-          {"place", input, "-o", Output("placed")}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"info", input},
+                                          {"import", input, "-o", Output("fifo.png")},
+                                          {"place", input, "-o", Output("placed")}}) {
       args.insert(args.begin(), {"10", FILTERHOST_PATH});
       ProgramRun run = RunProgram("/usr/bin/timeout", args);
       EXPECT_EQ(run.exitCode, 1) << args[2] << " " << input << ": " << run.err;
@@ -185,13 +189,13 @@ TEST_P(FilterhostImport, WritesTheRowsAsPng) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Images, FilterhostImport,
-    ::testing::Values(ImportCase{"TrueColour", {24, 4, 3, kRowsForward, 0, 0}},
-                      ImportCase{"Backward", {24, 3, 4, kRowsBackward, 0, 0}},
-                      ImportCase{"OneCallPadded", {24, 5, 2, kRowsInOneCall, 0, 0}},
-                      ImportCase{"Palette", {8, 6, 3, kRowsForward, 1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Images, FilterhostImport,
+                         ::testing::Values(ImportCase{"TrueColour", {24, 4, 3, kRowsForward, 0, 0}},
+                                           ImportCase{"Backward", {24, 3, 4, kRowsBackward, 0, 0}},
+                                           ImportCase{"OneCallPadded",
+                                                      {24, 5, 2, kRowsInOneCall, 0, 0}},
+                                           ImportCase{"Palette", {8, 6, 3, kRowsForward, 1, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Filterhost, ImportReportsTheOutputFileItWasHanded) {
   TestImage image;

@@ -35,8 +35,8 @@ TEST(HelpServices, HelpRequestsAreLoggedWithTheirArguments) {
   const auto& calls = host.Log().Calls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].name, "ShowHelp");
-  EXPECT_EQ(calls[0].args, (std::vector<std::string>{"0x00001234", "filterhost.hlp",
-                                                     "0x00000000", "0x00ab0010", "14125"}));
+  EXPECT_EQ(calls[0].args, (std::vector<std::string>{"0x00001234", "filterhost.hlp", "0x00000000",
+                                                     "0x00ab0010", "14125"}));
   EXPECT_EQ(calls[1].name, "ShowContextHelp");
   EXPECT_EQ(calls[1].args[2], "0x00000077");
   EXPECT_EQ(calls[1].args[3], "0x00200030");

@@ -14,9 +14,8 @@ class PutRows : public ::testing::Test {
     host.Callbacks().Expect(record.get());
   }
   int Begin() { return Call(record.get(), 0, 0, 0, 0, 0); }
-  int Call(const void* data, int32_t firstRow, int32_t rowCount, int32_t width,
-           int32_t bytesPerRow, int32_t percent, uint32_t userData = kHostUserData,
-           int32_t zero = 0) {
+  int Call(const void* data, int32_t firstRow, int32_t rowCount, int32_t width, int32_t bytesPerRow,
+           int32_t percent, uint32_t userData = kHostUserData, int32_t zero = 0) {
     return record->putRowsProc(const_cast<void*>(data), firstRow, zero, rowCount, width,
                                bytesPerRow, percent, userData);
   }

@@ -94,8 +94,9 @@ TEST_F(TempFileServices, RenameKeepsFilesInsideTheHostFolder) {
   Create(&other);
   std::string folder = host.TempFiles().Folder();
   std::string outside = TempPath("renamed.WMF");
-  const std::string refused[] = {outside, folder + "/../escaped.WMF", folder + "/sub/x.WMF",
-                                 folder + "/", folder + "/..", PathOf(other)};
+  const std::string refused[] = {
+      outside,      folder + "/../escaped.WMF", folder + "/sub/x.WMF", folder + "/", folder + "/..",
+      PathOf(other)};
   for (const std::string& target : refused) {
     EXPECT_EQ(services.RenameTempFile(target.c_str(), &id), 0) << target;
   }

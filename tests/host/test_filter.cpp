@@ -60,8 +60,8 @@ bool DeliverRows(FilterRecord* record, const TestImage& image) {
   }
   for (int n = 0; n < image.height; ++n) {
     int percent = (n * 200 + image.height) / (2 * image.height);
-    record->putRowsProc(&rows[(size_t)n * stride], RowNumber(image, n), 0, 1, image.width,
-                        stride, percent, record->userData);
+    record->putRowsProc(&rows[(size_t)n * stride], RowNumber(image, n), 0, 1, image.width, stride,
+                        percent, record->userData);
   }
   return true;
 }
@@ -113,9 +113,13 @@ int Release(FilterRecord* record) {
 int WINAPI FilterEntry(uint32_t command, FilterRecord* record) {
   TestImage image;
   switch (command) {
-    case CmdGetInfo: return FillInfo(record, &image) ? 1 : 0;
-    case CmdImport: return Import(record);
-    case CmdRelease: return Release(record);
-    default: return 1;
+    case CmdGetInfo:
+      return FillInfo(record, &image) ? 1 : 0;
+    case CmdImport:
+      return Import(record);
+    case CmdRelease:
+      return Release(record);
+    default:
+      return 1;
   }
 }

@@ -3,8 +3,7 @@
 Bytes HandPdf(const std::string& resources, const std::string& content,
               const std::vector<std::string>& objects) {
   std::vector<std::string> all = {
-      "<< /Type /Catalog /Pages 2 0 R >>",
-      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources " + resources +
           " /Contents 4 0 R >>",
       StreamObject("", content)};

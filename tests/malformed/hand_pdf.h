@@ -19,4 +19,3 @@ Bytes HandPdf(const std::string& resources, const std::string& content,
 std::string ImageObject(int64_t width, int64_t height, const std::string& extra = "");
 // A stream object of the dictionary's entries and the data.
 std::string StreamObject(const std::string& entries, const std::string& data);
-

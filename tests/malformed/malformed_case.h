@@ -54,7 +54,7 @@ struct Step {
   uint32_t command;
   uint32_t flags;
   Outcome want;
-  RECT frame = {};  // the host's frameRect
+  RECT frame = {};     // the host's frameRect
   double seconds = 0;  // when not 0: the processor time the command may take
 };
 

@@ -202,46 +202,46 @@ InputMaker PdfInlineImage(int64_t width, int64_t height) {
 // and in the group of a soft mask.
 InputMaker PdfImageInForm(int64_t width, int64_t height) {
   return HandMade("<< /XObject << /Fm 5 0 R >> >>", "/Fm Do",
-             {StreamObject("/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources " +
-                               ImageResources(6),
-                           kDrawImage),
-              ImageObject(width, height)});
+                  {StreamObject("/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources " +
+                                    ImageResources(6),
+                                kDrawImage),
+                   ImageObject(width, height)});
 }
 
 InputMaker PdfImageInPattern(int64_t width, int64_t height) {
   return HandMade("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 612 792 re f",
-             {StreamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 612 792] "
-                           "/XStep 612 /YStep 792 /Resources << /XObject << /Im 6 0 R >> >>",
-                           kDrawImage),
-              ImageObject(width, height)});
+                  {StreamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 612 792] "
+                                "/XStep 612 /YStep 792 /Resources << /XObject << /Im 6 0 R >> >>",
+                                kDrawImage),
+                   ImageObject(width, height)});
 }
 
 InputMaker PdfImageSoftMask(int64_t width, int64_t height) {
-  return HandMade(ImageResources(5), kDrawImage,
-             {ImageObject(2, 2, "/SMask 6 0 R"),
-              StreamObject("/Type /XObject /Subtype /Image /Width " + std::to_string(width) +
-                               " /Height " + std::to_string(height) +
-                               " /ColorSpace /DeviceGray /BitsPerComponent 8",
-                           std::string(64, '\0'))});
+  return HandMade(
+      ImageResources(5), kDrawImage,
+      {ImageObject(2, 2, "/SMask 6 0 R"),
+       StreamObject("/Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " +
+                        std::to_string(height) + " /ColorSpace /DeviceGray /BitsPerComponent 8",
+                    std::string(64, '\0'))});
 }
 
 InputMaker PdfSoftMaskGroupImage(int64_t width, int64_t height) {
   return HandMade("<< /ExtGState << /G 5 0 R >> >>", "/G gs 0 0 1 rg 0 0 612 792 re f",
-             {"<< /Type /ExtGState /SMask << /S /Luminosity /G 6 0 R >> >>",
-              StreamObject("/Type /XObject /Subtype /Form /BBox [0 0 612 792] "
-                           "/Group << /S /Transparency /CS /DeviceGray >> "
-                           "/Resources << /XObject << /Im 7 0 R >> >>",
-                           kDrawImage),
-              ImageObject(width, height)});
+                  {"<< /Type /ExtGState /SMask << /S /Luminosity /G 6 0 R >> >>",
+                   StreamObject("/Type /XObject /Subtype /Form /BBox [0 0 612 792] "
+                                "/Group << /S /Transparency /CS /DeviceGray >> "
+                                "/Resources << /XObject << /Im 7 0 R >> >>",
+                                kDrawImage),
+                   ImageObject(width, height)});
 }
 
 // A pattern whose cells repeat every thousandth of a point over the page:
 // 4.8 * 10^11 cells, drawn one by one since they overlap.
 InputMaker PdfTinyTilingCells() {
   return HandMade("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 612 792 re f",
-             {StreamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 1 1] "
-                           "/XStep 0.001 /YStep 0.001 /Resources << >>",
-                           "0 0 1 rg 0 0 1 1 re f")});
+                  {StreamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 1 1] "
+                                "/XStep 0.001 /YStep 0.001 /Resources << >>",
+                                "0 0 1 rg 0 0 1 1 re f")});
 }
 
 InputMaker PdfNestedStates(int count) {
@@ -310,7 +310,8 @@ const MalformedCase kCases[] = {
     {"block_count_beyond_the_data", Eps,
      WithLine(EpsWithBlockAndPath, "QuarnelBegin", "%%QuarnelBegin 100000"), ImportsWhole()},
     {"block_count_negative", Eps,
-     WithLine(EpsWithBlockAndPath, "QuarnelBegin", "%%QuarnelBegin -3"), ImportsWhole(ExtraClipPath)},
+     WithLine(EpsWithBlockAndPath, "QuarnelBegin", "%%QuarnelBegin -3"),
+     ImportsWhole(ExtraClipPath)},
     {"path_count_negative", Eps,
      WithLine(EpsWithBlockAndPath, "SetClippingRegion", "%SetClippingRegion -4 eoclip"),
      ImportsWhole(ExtraBlock)},

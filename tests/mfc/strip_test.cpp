@@ -76,7 +76,7 @@ class CellList : public CListBox {
 };
 
 BEGIN_MESSAGE_MAP(CellList, CListBox)
-  ON_WM_HSCROLL()
+ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
 class StripDialog : public CDialog {
@@ -132,10 +132,10 @@ class StripDialog : public CDialog {
 };
 
 BEGIN_MESSAGE_MAP(StripDialog, CDialog)
-  ON_LBN_SELCHANGE(1001, UpdateStatusLine)
-  ON_LBN_DBLCLK(1001, OnListDoubleClick)
-  ON_MESSAGE(WM_HELP, OnHelpRequest)
-  ON_MESSAGE(WM_CONTEXTMENU, OnContextMenuRequest)
+ON_LBN_SELCHANGE(1001, UpdateStatusLine)
+ON_LBN_DBLCLK(1001, OnListDoubleClick)
+ON_MESSAGE(WM_HELP, OnHelpRequest)
+ON_MESSAGE(WM_CONTEXTMENU, OnContextMenuRequest)
 END_MESSAGE_MAP()
 
 DWORD Data(int index) { return 0x10 + (DWORD)index * 8; }
@@ -271,6 +271,8 @@ TEST_P(StripHelp, F1AndRightClickReachTheDialogsHandlers) {
 
 INSTANTIATE_TEST_SUITE_P(Mfc, StripHelp,
                          ::testing::Values(HelpCase{1001, 0x1111}, HelpCase{1002, 0x2222}),
-                         [](const auto& info) { return "Control" + std::to_string(info.param.id); });
+                         [](const auto& info) {
+                           return "Control" + std::to_string(info.param.id);
+                         });
 
 }  // namespace

@@ -242,8 +242,19 @@ struct ActCase {
 TEST_F(ImportDialog, ChoicesComeBackOnlyWhenTheDialogIsAccepted) {
   const Choice before = {1, 1};
   const ActCase cases[] = {
-      {"page 5 and Enter", [](HWND d) { ClickPage(d, 4); Key(List(d), VK_RETURN); }, 1, {4, 1}},
-      {"300 DPI and Enter", [](HWND d) { ChooseResolution(d, 3); Key(List(d), VK_RETURN); }, 1,
+      {"page 5 and Enter",
+       [](HWND d) {
+         ClickPage(d, 4);
+         Key(List(d), VK_RETURN);
+       },
+       1,
+       {4, 1}},
+      {"300 DPI and Enter",
+       [](HWND d) {
+         ChooseResolution(d, 3);
+         Key(List(d), VK_RETURN);
+       },
+       1,
        {1, 3}},
       {"double-click on page 9", [](HWND d) { ClickPage(d, 8, true); }, 1, {8, 1}},
       {"page 4, 120 DPI and Escape",

@@ -123,8 +123,7 @@ TEST_F(PageplaceDll, CarriesTheDescriptorDialogsStringsAndResolutionList) {
   memcpy(&size, bytes + 4, sizeof size);
   EXPECT_EQ(size, 74u);
   for (int id : {IDD_IMPORT_PDF, IDD_PASSWORD})
-    EXPECT_NE(FindResourceExA(module, MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(id), english),
-              nullptr)
+    EXPECT_NE(FindResourceExA(module, MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(id), english), nullptr)
         << id;
   EXPECT_NE(FindResourceA(module, MAKEINTRESOURCEA(IDD_IMPORT_PDF), MAKEINTRESOURCEA(240)),
             nullptr);

@@ -43,8 +43,7 @@ TEST_F(Entry, StartupFailureIsRetriedByTheNextCommand) {
   };
   // The drawing half, the documents half or the version refuses in turn.
   for (Startup refused : {Startup{0, 0, 0x10000}, Startup{0x100, 0, 0x10000},
-                          Startup{1, 1, 0x10000}, Startup{1, 0, 0x10001},
-                          Startup{1, 0, 0x20000}}) {
+                          Startup{1, 1, 0x10000}, Startup{1, 0, 0x10001}, Startup{1, 0, 0x20000}}) {
     ReloadFilter();
     PlacedTestSetStartup(refused.agmInit, refused.toolkitInit, refused.version);
     for (uint32_t command : {CmdGetInfo, CmdRelease, CmdOptions}) {

@@ -29,7 +29,8 @@ TEST_F(EpsOutput, HandsTheFileToTheHostInOrder) {
   ASSERT_NE(record->tempFileRef, nullptr);
   TempFileId id = *static_cast<TempFileId*>(record->tempFileRef);
   const ServiceCall& create = log.Calls().at(0);
-  EXPECT_EQ(create.args, (std::vector<std::string>{Hex(reinterpret_cast<uintptr_t>(record->tempFileRef)), "0"}));
+  EXPECT_EQ(create.args,
+            (std::vector<std::string>{Hex(reinterpret_cast<uintptr_t>(record->tempFileRef)), "0"}));
 
   const TempFile* file = host_->TempFiles().Find(id);
   ASSERT_NE(file, nullptr);
@@ -86,8 +87,8 @@ TEST_F(EpsOutput, GhostscriptRendersThePage) {
     int x, y;
     PdfQuadrant quadrant;
   };
-  for (Probe probe : {Probe{10, 10, TopLeft}, Probe{90, 10, TopRight},
-                      Probe{10, 140, BottomLeft}, Probe{90, 140, BottomRight}}) {
+  for (Probe probe : {Probe{10, 10, TopLeft}, Probe{90, 10, TopRight}, Probe{10, 140, BottomLeft},
+                      Probe{90, 140, BottomRight}}) {
     PatternColor expected = PatternColorOf(0, probe.quadrant);
     EXPECT_TRUE(NearColor(image.At(probe.x, probe.y), expected))
         << ColorText(image.At(probe.x, probe.y)) << " for " << ColorText(expected);
@@ -105,7 +106,8 @@ std::vector<std::string> FontEntries(const std::vector<uint8_t>& bytes) {
 }
 
 const TextRun kLatinText = {"DejaVu Sans", 30, 72, 400, "Placed"};
-const TextRun kGreekText = {"DejaVu Serif", 30, 72, 500, "\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1"};
+const TextRun kGreekText = {"DejaVu Serif", 30, 72, 500,
+                            "\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1"};
 
 TEST_F(EpsOutput, StreamsEveryFontButType0) {
   CairoPage page;
@@ -129,8 +131,8 @@ TEST_F(EpsOutput, Type0FontsAloneAreNeverStreamed) {
   PlacedTestFailCall("PDFontStreamPS", 1, PdfErrGeneral);  // fails the print if it is called
   auto record = RecordFor(pdf);
   ASSERT_EQ(Call(CmdImport, record.get()), 1) << record->status;
-  EXPECT_TRUE(FontEntries(host_->TempFiles().OutputBytes(host_->TempFiles().Outputs().at(0)))
-                  .empty());
+  EXPECT_TRUE(
+      FontEntries(host_->TempFiles().OutputBytes(host_->TempFiles().Outputs().at(0))).empty());
   EXPECT_EQ(Call(CmdRelease, record.get()), 1);
 }
 
@@ -143,8 +145,7 @@ struct ServiceFailure {
 // By name: printed byte by byte, the struct's padding would be read unset.
 void PrintTo(const ServiceFailure& failure, std::ostream* out) { *out << failure.service; }
 
-class EpsServiceFailure : public Placement,
-                          public ::testing::WithParamInterface<ServiceFailure> {};
+class EpsServiceFailure : public Placement, public ::testing::WithParamInterface<ServiceFailure> {};
 
 TEST_P(EpsServiceFailure, GivesItsStatusAndClosesTheFile) {
   std::string pdf = MakePdf("a.pdf");

@@ -18,12 +18,11 @@ struct PrintValue {
 };
 
 constexpr PrintValue kPrintValues[] = {
-    {0, 4, 104, 104, 104}, {8, 4, 1, 1, 1},   {12, 2, 0, 0, 0},  {14, 2, 1, 1, 1},
-    {16, 2, 1, 1, 1},      {20, 4, 1, 1, 1},  {24, 2, 0, 1, 1},  {26, 2, 2, 2, 2},
-    {44, 4, 0, 0, 0},      {48, 2, 1, 1, 1},  {50, 2, 0, 0, 0},  {52, 2, 0, 0, 0},
-    {54, 2, 0, 1, 1},      {56, 2, 1, 1, 1},  {58, 2, 0, 1, 0},  {60, 2, 0, 0, 0},
-    {62, 2, 0, 1, 1},      {64, 2, 0, 0, 0},  {72, 2, 0, 0, 0},  {74, 2, 0, 0, 0},
-    {76, 2, 1, 1, 1},      {78, 2, 0, 0, 0},  {80, 2, 0, 1, 1},
+    {0, 4, 104, 104, 104}, {8, 4, 1, 1, 1},  {12, 2, 0, 0, 0}, {14, 2, 1, 1, 1}, {16, 2, 1, 1, 1},
+    {20, 4, 1, 1, 1},      {24, 2, 0, 1, 1}, {26, 2, 2, 2, 2}, {44, 4, 0, 0, 0}, {48, 2, 1, 1, 1},
+    {50, 2, 0, 0, 0},      {52, 2, 0, 0, 0}, {54, 2, 0, 1, 1}, {56, 2, 1, 1, 1}, {58, 2, 0, 1, 0},
+    {60, 2, 0, 0, 0},      {62, 2, 0, 1, 1}, {64, 2, 0, 0, 0}, {72, 2, 0, 0, 0}, {74, 2, 0, 0, 0},
+    {76, 2, 1, 1, 1},      {78, 2, 0, 0, 0}, {80, 2, 0, 1, 1},
 };
 constexpr uint32_t kHundredPercentBits = 0x42C80000;
 
@@ -33,7 +32,9 @@ enum Column { Plain, Flagged, HandedOver };
 std::vector<uint8_t> ExpectedPrintParams(Column column, const PdfPageRange* range) {
   std::vector<uint8_t> bytes(sizeof(PdfPrintParams), 0);
   for (const PrintValue& value : kPrintValues) {
-    int32_t v = column == Plain ? value.plain : column == Flagged ? value.flagged : value.handedOver;
+    int32_t v = column == Plain     ? value.plain
+                : column == Flagged ? value.flagged
+                                    : value.handedOver;
     int16_t word = static_cast<int16_t>(v);
     memcpy(&bytes[value.offset], value.size == 2 ? static_cast<const void*>(&word) : &v,
            value.size);

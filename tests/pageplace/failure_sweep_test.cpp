@@ -74,14 +74,12 @@ const std::set<std::string> kInfo =
     With(kStartup, {"ASPathFromPlatformPath", "PDDocOpen", "PDDocAcquirePage",
                     "PDPageGetFlippedMatrix", "PDPageGetCropBox", "FixedMatrixTransformRect",
                     "ASFileSysReleasePathName", "PDPageRelease", "PDDocClose"});
-const std::set<std::string> kPreview =
-    With(kInfo, {"PDPageGetDefaultMatrix", "FixedMul", "AGMNewRasterDev", "AGMNewRasterPort",
-                 "AGMConcat", "PDPageDrawContents", "AGMDeletePort", "AGMDeleteRasterDev",
-                 "ASmalloc"});
-const std::set<std::string> kImport =
-    With(kPreview, {"PDFontDownloadContextCreate", "PDDocPrintPages",
-                    "PDFontDownloadContextDestroy", "PDFontGetSubtype", "ASAtomFromString",
-                    "PDFontStreamPS"});
+const std::set<std::string> kPreview = With(
+    kInfo, {"PDPageGetDefaultMatrix", "FixedMul", "AGMNewRasterDev", "AGMNewRasterPort",
+            "AGMConcat", "PDPageDrawContents", "AGMDeletePort", "AGMDeleteRasterDev", "ASmalloc"});
+const std::set<std::string> kImport = With(
+    kPreview, {"PDFontDownloadContextCreate", "PDDocPrintPages", "PDFontDownloadContextDestroy",
+               "PDFontGetSubtype", "ASAtomFromString", "PDFontStreamPS"});
 
 class FailureSweep : public Placement, public ::testing::WithParamInterface<Scenario> {
  protected:
@@ -134,10 +132,14 @@ class FailureSweep : public Placement, public ::testing::WithParamInterface<Scen
 
 int32_t ExpectedStatus(Expect expect, int32_t status) {
   switch (expect) {
-    case Mapped: return StatusNoMemory;
-    case LibraryInit: return StatusLibraryInit;
-    case Failed: return StatusFailed;
-    case MappedOrFailed: return status == StatusFailed ? StatusFailed : StatusNoMemory;
+    case Mapped:
+      return StatusNoMemory;
+    case LibraryInit:
+      return StatusLibraryInit;
+    case Failed:
+      return StatusFailed;
+    case MappedOrFailed:
+      return status == StatusFailed ? StatusFailed : StatusNoMemory;
   }
   return -1;
 }

@@ -126,12 +126,11 @@ TEST_F(Import, RasterBeyondTheDeviceIsRefused) {
     RECT frame;
     int32_t status;
   };
-  for (Row row : {Row{{0, 0, 32768, 10}, StatusNoMemory}, Row{{0, 0, 10, 40000}, StatusNoMemory},
-                  Row{{INT32_MIN, 0, INT32_MAX, 10}, StatusNoMemory},
-                  Row{{0, 0, 30000, 30000}, StatusNoMemory},
-                  Row{{0, 0, 20000, 20000}, StatusNoMemory},
-                  Row{{5, 5, 5, 50}, StatusUnsupported},
-                  Row{{0, 0, 0, 0}, StatusUnsupported}}) {
+  for (Row row :
+       {Row{{0, 0, 32768, 10}, StatusNoMemory}, Row{{0, 0, 10, 40000}, StatusNoMemory},
+        Row{{INT32_MIN, 0, INT32_MAX, 10}, StatusNoMemory},
+        Row{{0, 0, 30000, 30000}, StatusNoMemory}, Row{{0, 0, 20000, 20000}, StatusNoMemory},
+        Row{{5, 5, 5, 50}, StatusUnsupported}, Row{{0, 0, 0, 0}, StatusUnsupported}}) {
     host_ = nullptr;
     host_ = std::make_unique<Host>();
     auto record = RecordFor(pdf, FlagPreview);

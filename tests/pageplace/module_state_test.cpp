@@ -81,8 +81,8 @@ TEST_F(Selection, PreviewWorksOnItsOwnSelection) {
 // The whole path is remembered, however long, and the choice made for it
 // holds; a path that differs from it in its last byte only is another file.
 TEST_F(Selection, PathOfAnyLengthKeepsItsChoice) {
-  for (size_t length : {size_t{MAX_PATH - 1}, size_t{MAX_PATH}, size_t{MAX_PATH + 1},
-                        size_t{4095}, size_t{70000}}) {
+  for (size_t length : {size_t{MAX_PATH - 1}, size_t{MAX_PATH}, size_t{MAX_PATH + 1}, size_t{4095},
+                        size_t{70000}}) {
     std::string path(length, 'p');
     Select(path.c_str())->pageIndex = 2;
     rememberedSelection.resolutionIndex = 3;

@@ -30,13 +30,12 @@ TEST(PageGeometry, WholePointsRoundHalvesUp) {
   struct Row {
     int32_t from, to, points;
   };
-  for (Row row : {Row{0, 612 * kPoint, 612}, Row{0, 612 * kPoint + kPoint / 2, 613},
-                  Row{0, 612 * kPoint + kPoint / 2 - 1, 612},
-                  Row{0, static_cast<int32_t>(612.49 * kPoint), 612},
-                  Row{792 * kPoint, 0, 792}, Row{-10 * kPoint, 10 * kPoint, 20},
-                  Row{0, 0, 0}, Row{INT32_MIN, INT32_MAX, 65536}}) {
-    EXPECT_EQ(WholePoints(Distance(row.from, row.to)), row.points)
-        << row.from << " to " << row.to;
+  for (Row row :
+       {Row{0, 612 * kPoint, 612}, Row{0, 612 * kPoint + kPoint / 2, 613},
+        Row{0, 612 * kPoint + kPoint / 2 - 1, 612},
+        Row{0, static_cast<int32_t>(612.49 * kPoint), 612}, Row{792 * kPoint, 0, 792},
+        Row{-10 * kPoint, 10 * kPoint, 20}, Row{0, 0, 0}, Row{INT32_MIN, INT32_MAX, 65536}}) {
+    EXPECT_EQ(WholePoints(Distance(row.from, row.to)), row.points) << row.from << " to " << row.to;
   }
 }
 
@@ -98,19 +97,17 @@ TEST(PageGeometry, RasterPlans) {
     double scale;
     int32_t status, w, h, rowBytes;
   };
-  for (Row row : {Row{100, 50, 1.0, 0, 100, 50, 300},
-                  Row{5, 1, 1.0, 0, 5, 1, 16},
-                  Row{32767, 1, 1.0, 0, 32767, 1, 98304},
-                  Row{0, 10, 1.0, StatusUnsupported, 0, 0, 0},
-                  Row{10, 0, 1.0, StatusUnsupported, 0, 0, 0},
-                  Row{32768, 1, 1.0, StatusNoMemory, 0, 0, 0},
-                  Row{1, 32768, 1.0, StatusNoMemory, 0, 0, 0},
-                  Row{int64_t{1} << 32, 1, 1.0, StatusNoMemory, 0, 0, 0},
-                  Row{8000, 8000, 300 / 72.0, StatusNoMemory, 0, 0, 0},
-                  Row{30000, 30000, 1.0, StatusNoMemory, 0, 0, 0},
-                  Row{21845, 16384, 1.0, 0, 21845, 16384, 65536},
-                  Row{21845, 16385, 1.0, StatusNoMemory, 0, 0, 0},
-                  Row{32767, 32767, 1.0, StatusNoMemory, 0, 0, 0}}) {
+  for (Row row :
+       {Row{100, 50, 1.0, 0, 100, 50, 300}, Row{5, 1, 1.0, 0, 5, 1, 16},
+        Row{32767, 1, 1.0, 0, 32767, 1, 98304}, Row{0, 10, 1.0, StatusUnsupported, 0, 0, 0},
+        Row{10, 0, 1.0, StatusUnsupported, 0, 0, 0}, Row{32768, 1, 1.0, StatusNoMemory, 0, 0, 0},
+        Row{1, 32768, 1.0, StatusNoMemory, 0, 0, 0},
+        Row{int64_t{1} << 32, 1, 1.0, StatusNoMemory, 0, 0, 0},
+        Row{8000, 8000, 300 / 72.0, StatusNoMemory, 0, 0, 0},
+        Row{30000, 30000, 1.0, StatusNoMemory, 0, 0, 0},
+        Row{21845, 16384, 1.0, 0, 21845, 16384, 65536},
+        Row{21845, 16385, 1.0, StatusNoMemory, 0, 0, 0},
+        Row{32767, 32767, 1.0, StatusNoMemory, 0, 0, 0}}) {
     RasterPlan plan = {};
     EXPECT_EQ(PlanRaster(row.width, row.height, row.scale, &plan), row.status)
         << row.width << " x " << row.height;
@@ -137,15 +134,15 @@ TEST(FitScale, DecidingAxis) {
     RECT rect;
     int32_t factor;
   };
-  for (Row row : {Row{612, 792, {0, 0, 100, 100}, 8275},   // 100 / 792
-                  Row{200, 100, {0, 0, 150, 50}, 32768},   // a tie: the height decides
-                  Row{300, 100, {0, 0, 100, 10}, 21845},   // 200 beyond the width, 90 beyond the height
-                  Row{300, 100, {100, 10, 0, 0}, 21845},   // the rectangle's order does not count
-                  Row{612, 792, {10, 20, 110, 70}, 4137},  // 50 / 792
-                  Row{0, 100, {0, 0, 50, 50}, 32768},      // no width: the height decides
-                  Row{100, 0, {0, 0, 50, 50}, 32768},      // no height: the width decides
-                  Row{0, 0, {0, 0, 50, 50}, 0},
-                  Row{0.00002, 0.00002, {0, 0, 30000, 30000}, INT32_MAX}}) {
+  for (Row row :
+       {Row{612, 792, {0, 0, 100, 100}, 8275},   // 100 / 792
+        Row{200, 100, {0, 0, 150, 50}, 32768},   // a tie: the height decides
+        Row{300, 100, {0, 0, 100, 10}, 21845},   // 200 beyond the width, 90 beyond the height
+        Row{300, 100, {100, 10, 0, 0}, 21845},   // the rectangle's order does not count
+        Row{612, 792, {10, 20, 110, 70}, 4137},  // 50 / 792
+        Row{0, 100, {0, 0, 50, 50}, 32768},      // no width: the height decides
+        Row{100, 0, {0, 0, 50, 50}, 32768},      // no height: the width decides
+        Row{0, 0, {0, 0, 50, 50}, 0}, Row{0.00002, 0.00002, {0, 0, 30000, 30000}, INT32_MAX}}) {
     EXPECT_EQ(FitScale(Box(row.boxWidth, row.boxHeight), row.rect), row.factor)
         << row.boxWidth << " x " << row.boxHeight;
   }

@@ -51,10 +51,10 @@ TEST_F(LibraryPage, SizeAtEachResolution) {
     double width, height;
     int32_t resolutionIndex, pixelsWide, pixelsHigh;
   };
-  for (Row row : {Row{612, 792, 0, 612, 792}, Row{612, 792, 1, 816, 1056},
-                  Row{612, 792, 2, 1019, 1319}, Row{612, 792, 3, 2549, 3299},
-                  Row{595, 842, 0, 595, 842}, Row{595, 842, 1, 793, 1122},
-                  Row{595, 842, 2, 991, 1403}, Row{595, 842, 3, 2479, 3508}}) {
+  for (Row row :
+       {Row{612, 792, 0, 612, 792}, Row{612, 792, 1, 816, 1056}, Row{612, 792, 2, 1019, 1319},
+        Row{612, 792, 3, 2549, 3299}, Row{595, 842, 0, 595, 842}, Row{595, 842, 1, 793, 1122},
+        Row{595, 842, 2, 991, 1403}, Row{595, 842, 3, 2479, 3508}}) {
     PdfOptions options;
     options.pages = {{row.width, row.height}};
     std::string pdf = MakePdf("page.pdf", options);

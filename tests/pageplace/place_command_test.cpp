@@ -88,9 +88,9 @@ TEST_F(PlaceCommand, AFailedWriteLeavesTheEarlierOutputs) {
   {
     // The filter's PostScript fits; the preview at 300 DPI does not.
     FileSizeLimit limit(eps.size() + 16384);
-    EXPECT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", pdf, "-o", folder, "--page", "2",
-                            "--dpi", "300"},
-                           report),
+    EXPECT_EQ(RunCapturing(
+                  {FILTERHOST_PROGRAM, "place", pdf, "-o", folder, "--page", "2", "--dpi", "300"},
+                  report),
               1);
   }
   std::string text = ReadAll(report);
@@ -115,8 +115,9 @@ TEST_F(PlaceCommand, SaysWhyAPageTooLargeForTheGeometryFails) {
       {{0, 0, 612, 792}, {0, 0, 100, 40000}, {"--page", "2"}, "CmdGetInfo: failed"},
       {{0, 0, 32768, 100}, {0, 0, 612, 792}, {"--no-dialog"}, "CmdGetInfo: failed"},
   };
-  std::string note = "note: the PDF filter holds page sizes in 16.16 fixed point: a page of "
-                     "32768 points or more on a side";
+  std::string note =
+      "note: the PDF filter holds page sizes in 16.16 fixed point: a page of "
+      "32768 points or more on a side";
   for (const auto& c : cases) {
     std::vector<HandPage> pages(2);
     pages[0].mediaBox = c.first;
@@ -159,7 +160,8 @@ TEST_F(PlaceCommand, SaysWhenTheTemporaryPathDoesNotFit) {
 }
 
 TEST_F(PlaceCommand, RefusesMissingArguments) {
-  EXPECT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", "-o", scratch_.Path("out")}, "/dev/null"), 2);
+  EXPECT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", "-o", scratch_.Path("out")}, "/dev/null"),
+            2);
   EXPECT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", MakePdf("doc.pdf")}, "/dev/null"), 2);
 }
 

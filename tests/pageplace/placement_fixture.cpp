@@ -76,8 +76,8 @@ int Placement::Call(uint32_t command, FilterRecord* record) {
 
 bool SameCounts(const PlacedTestCounts& a, const PlacedTestCounts& b) {
   return a.documents == b.documents && a.pages == b.pages && a.paths == b.paths &&
-         a.ports == b.ports && a.devices == b.devices &&
-         a.downloadContexts == b.downloadContexts && a.frameDepth == b.frameDepth;
+         a.ports == b.ports && a.devices == b.devices && a.downloadContexts == b.downloadContexts &&
+         a.frameDepth == b.frameDepth;
 }
 
 std::string CountsText(const PlacedTestCounts& c) {

@@ -43,9 +43,9 @@ TEST_F(ProtectedDocument, InfoPassesOverOnlyTheRefusedAuthorisation) {
     int infoResult;
     int32_t infoStatus;
   };
-  for (Row row : {Row{PdfErrPassword, 1, 0}, Row{static_cast<int32_t>(0x12030027), 1, 0},
-                  Row{PdfErrPermission, 0, StatusReadError},
-                  Row{PdfErrorCode(3, 38), 0, StatusReadError}}) {
+  for (Row row :
+       {Row{PdfErrPassword, 1, 0}, Row{static_cast<int32_t>(0x12030027), 1, 0},
+        Row{PdfErrPermission, 0, StatusReadError}, Row{PdfErrorCode(3, 38), 0, StatusReadError}}) {
     PlacedTestFailCall("PDDocOpen", 1, row.error);
     auto info = RecordFor(pdf);
     EXPECT_EQ(Call(CmdGetInfo, info.get()), row.infoResult) << std::hex << row.error;

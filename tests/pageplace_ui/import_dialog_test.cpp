@@ -57,7 +57,10 @@ TEST_F(ImportDialog, ChoicesComeBackOnlyWhenTheDialogIsAccepted) {
          Win32SelectComboItem(Combo(d), 2);
        },
        IDCANCEL, 0, before},
-      {"double-click on page 6", [](HWND d) { Win32DoubleClickListItem(List(d), 5); }, 0, 1,
+      {"double-click on page 6",
+       [](HWND d) { Win32DoubleClickListItem(List(d), 5); },
+       0,
+       1,
        {5, 1}},
       {"Enter", [](HWND d) { Win32PressKey(List(d), VK_RETURN); }, 0, 1, before},
       {"Escape", [](HWND d) { Win32PressKey(List(d), VK_ESCAPE); }, 0, 0, before},
@@ -86,9 +89,9 @@ TEST_F(ImportDialog, ChoicesComeBackOnlyWhenTheDialogIsAccepted) {
 }
 
 struct RememberedCase {
-  int chosen;       // page index accepted on the first document
-  int pagesAfter;   // pages of the document written to the same path
-  int selected;     // the selection the dialog then opens with
+  int chosen;      // page index accepted on the first document
+  int pagesAfter;  // pages of the document written to the same path
+  int selected;    // the selection the dialog then opens with
   const char* line;
 };
 
@@ -116,16 +119,15 @@ TEST_P(RememberedPage, AtOrBeyondTheCountSelectsPageOne) {
   EXPECT_EQ(ChoiceOf(pdf, c.pagesAfter), (Choice{c.selected, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ImportDialog, RememberedPage,
-    ::testing::Values(RememberedCase{8, 3, 0, "Selected Page: 1 of 3"},
-                      RememberedCase{3, 3, 0, "Selected Page: 1 of 3"},
-                      RememberedCase{2, 3, 2, "Selected Page: 3 of 3"},
-                      RememberedCase{5, 9, 5, "Selected Page: 6 of 9"}),
-    [](const auto& info) {
-      return "Page" + std::to_string(info.param.chosen + 1) + "Of" +
-             std::to_string(info.param.pagesAfter);
-    });
+INSTANTIATE_TEST_SUITE_P(ImportDialog, RememberedPage,
+                         ::testing::Values(RememberedCase{8, 3, 0, "Selected Page: 1 of 3"},
+                                           RememberedCase{3, 3, 0, "Selected Page: 1 of 3"},
+                                           RememberedCase{2, 3, 2, "Selected Page: 3 of 3"},
+                                           RememberedCase{5, 9, 5, "Selected Page: 6 of 9"}),
+                         [](const auto& info) {
+                           return "Page" + std::to_string(info.param.chosen + 1) + "Of" +
+                                  std::to_string(info.param.pagesAfter);
+                         });
 
 // A file name whose path behind prefix (a folder and its slash) has exactly
 // length bytes, in folders of 199-byte names made on the way.
@@ -220,11 +222,20 @@ class OptionsFailure : public OptionsDialog {
     std::string plain = DistinctPagesPdf("plain.pdf", 2);
     std::string out = scratch_.Path("made.pdf");
     switch (document) {
-      case Document::Locked: QpdfEncrypt(plain, out, "pw", "owner", true); break;
-      case Document::LockedNoPrint: QpdfEncrypt(plain, out, "pw", "owner", false); break;
-      case Document::OpenNoPrint: QpdfEncrypt(plain, out, "", "owner", false); break;
-      case Document::NotPdf: std::ofstream(out) << "plain text\n"; break;
-      case Document::Plain: return plain;
+      case Document::Locked:
+        QpdfEncrypt(plain, out, "pw", "owner", true);
+        break;
+      case Document::LockedNoPrint:
+        QpdfEncrypt(plain, out, "pw", "owner", false);
+        break;
+      case Document::OpenNoPrint:
+        QpdfEncrypt(plain, out, "", "owner", false);
+        break;
+      case Document::NotPdf:
+        std::ofstream(out) << "plain text\n";
+        break;
+      case Document::Plain:
+        return plain;
     }
     return out;
   }
@@ -240,13 +251,25 @@ TEST_F(OptionsFailure, WrongPasswordAndMissingPermissionAreTold) {
       {"wrong password", Document::Locked, "wrong", 0, StatusReadError, {kWrong}},
       {"cancelled password", Document::Locked, nullptr, 0, StatusReadError, {kWrong}},
       {"printing forbidden", Document::OpenNoPrint, nullptr, 0, StatusReadError, {kNoPermission}},
-      {"printing forbidden behind a password", Document::LockedNoPrint, "pw", 0, StatusReadError,
+      {"printing forbidden behind a password",
+       Document::LockedNoPrint,
+       "pw",
+       0,
+       StatusReadError,
        {kNoPermission}},
       {"not a PDF", Document::NotPdf, nullptr, 0, StatusUnsupported, {}},
-      {"other library failure", Document::Plain, nullptr, PdfErrorCode(13, 32), StatusCode24979,
+      {"other library failure",
+       Document::Plain,
+       nullptr,
+       PdfErrorCode(13, 32),
+       StatusCode24979,
        {}},
-      {"password error of another top byte", Document::Plain, nullptr,
-       static_cast<int32_t>(0x12030027), StatusReadError, {kWrong}},
+      {"password error of another top byte",
+       Document::Plain,
+       nullptr,
+       static_cast<int32_t>(0x12030027),
+       StatusReadError,
+       {kWrong}},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -338,6 +361,8 @@ TEST_F(ImportDialog, HelpPathIsEndedWithinItsBuffer) {
 INSTANTIATE_TEST_SUITE_P(ImportDialog, Help,
                          ::testing::Values(HelpCase{IDC_PAGE_LIST, HELPID_PAGE_LIST},
                                            HelpCase{IDC_RESOLUTION, HELPID_RESOLUTION}),
-                         [](const auto& info) { return "Control" + std::to_string(info.param.control); });
+                         [](const auto& info) {
+                           return "Control" + std::to_string(info.param.control);
+                         });
 
 }  // namespace

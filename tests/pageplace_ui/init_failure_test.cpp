@@ -7,8 +7,8 @@ namespace {
 struct FillFailure {
   const char* name;
   const char* call;
-  int k;              // the k-th call of it during the command fails
-  bool answersNull;   // else it raises error
+  int k;             // the k-th call of it during the command fails
+  bool answersNull;  // else it raises error
   int32_t error;
   int32_t status;
   const char* message;  // null for none
@@ -25,7 +25,10 @@ class FillingFails : public OptionsDialog, public ::testing::WithParamInterface<
 TEST_P(FillingFails, EndsTheDialogBeforeItShows) {
   const FillFailure& c = GetParam();
   std::string pdf = DistinctPagesPdf("five.pdf", 5);
-  script_.On(IDD_IMPORT_PDF, [](HWND d) { ADD_FAILURE() << "shown"; Win32Click(GetDlgItem(d, IDOK)); });
+  script_.On(IDD_IMPORT_PDF, [](HWND d) {
+    ADD_FAILURE() << "shown";
+    Win32Click(GetDlgItem(d, IDOK));
+  });
   // The open of the options command comes first.
   int previous = PlacedTestCallCount(c.call);
   if (c.answersNull) {
@@ -59,10 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StatusCode24863, nullptr},
         FillFailure{"FirstPageRelease", "PDPageRelease", 1, false, PdfErrorCode(13, 2),
                     StatusCode24861, nullptr},
-        FillFailure{"PageCount", "PDDocGetNumPages", 1, false, PdfErrorCode(1, 2),
-                    StatusCreateFile, nullptr},
-        FillFailure{"ThirdPage", "PDDocAcquirePage", 4, false, PdfErrorCode(0, 3),
-                    StatusCode24859, nullptr},
+        FillFailure{"PageCount", "PDDocGetNumPages", 1, false, PdfErrorCode(1, 2), StatusCreateFile,
+                    nullptr},
+        FillFailure{"ThirdPage", "PDDocAcquirePage", 4, false, PdfErrorCode(0, 3), StatusCode24859,
+                    nullptr},
         FillFailure{"ThirdPageMissing", "PDDocAcquirePage", 4, true, 0, StatusFailed, nullptr},
         FillFailure{"PermissionErrorWhileFilling", "PDDocGetNumPages", 1, false, PdfErrPermission,
                     StatusReadError, "You do not have permission to place this document"}),

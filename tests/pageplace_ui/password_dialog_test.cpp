@@ -84,8 +84,7 @@ struct KeptCase {
 // By name: printed byte by byte, the struct's padding would be read unset.
 void PrintTo(const KeptCase& kept, std::ostream* out) { *out << kept.name; }
 
-class RememberedPassword : public PasswordDialog,
-                           public ::testing::WithParamInterface<KeptCase> {};
+class RememberedPassword : public PasswordDialog, public ::testing::WithParamInterface<KeptCase> {};
 
 // A later dialog that does not authorise the document leaves the password
 // that an earlier one remembered.
@@ -107,14 +106,13 @@ TEST_P(RememberedPassword, StaysWhenTheDialogDoesNotAuthorise) {
   EXPECT_EQ(ImportAndRelease(), 1) << "the remembered password still opens it";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PasswordDialog, RememberedPassword,
-    ::testing::Values(KeptCase{"Wrong", "guess", 0, StatusReadError, true},
-                      KeptCase{"Empty", "", 0, StatusReadError, true},
-                      KeptCase{"Cancel", nullptr, 0, StatusReadError, true},
-                      KeptCase{"AuthoriseFails", "secret", PdfErrorCode(13, 32), StatusCode24979,
-                               false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PasswordDialog, RememberedPassword,
+                         ::testing::Values(KeptCase{"Wrong", "guess", 0, StatusReadError, true},
+                                           KeptCase{"Empty", "", 0, StatusReadError, true},
+                                           KeptCase{"Cancel", nullptr, 0, StatusReadError, true},
+                                           KeptCase{"AuthoriseFails", "secret",
+                                                    PdfErrorCode(13, 32), StatusCode24979, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LongPasswordCase {
   const char* name;
@@ -154,13 +152,12 @@ TEST_P(LongPassword, ThatOpensTheDocumentServesThePlacement) {
   EXPECT_EQ(Win32UnattendedDialogs(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PasswordDialog, LongPassword,
-    ::testing::Values(LongPasswordCase{"Aes128Typed128", 128, 32, 128},
-                      LongPasswordCase{"Aes128Typed140", 128, 32, 140},
-                      LongPasswordCase{"Aes128Typed300", 128, 32, 300},
-                      LongPasswordCase{"Aes256Typed128", 256, 127, 128},
-                      LongPasswordCase{"Aes256Typed300", 256, 127, 300}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PasswordDialog, LongPassword,
+                         ::testing::Values(LongPasswordCase{"Aes128Typed128", 128, 32, 128},
+                                           LongPasswordCase{"Aes128Typed140", 128, 32, 140},
+                                           LongPasswordCase{"Aes128Typed300", 128, 32, 300},
+                                           LongPasswordCase{"Aes256Typed128", 256, 127, 128},
+                                           LongPasswordCase{"Aes256Typed300", 256, 127, 300}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -81,8 +81,8 @@ uint32_t Plain(PatternColor c) {
 
 bool Shows(const RgbImage& image, uint32_t colour) {
   for (size_t i = 0; i + 2 < image.pixels.size(); i += 3)
-    if ((static_cast<uint32_t>(image.pixels[i]) << 16 | image.pixels[i + 1] << 8 | image.pixels[i + 2]) ==
-        colour)
+    if ((static_cast<uint32_t>(image.pixels[i]) << 16 | image.pixels[i + 1] << 8 |
+         image.pixels[i + 2]) == colour)
       return true;
   return false;
 }

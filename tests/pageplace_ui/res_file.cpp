@@ -61,8 +61,7 @@ bool ReadItem(Reader& in, bool extended, DialogItem* item) {
   in.AlignTo(4);
   bool read = extended ? in.Take(&item->helpId) && in.Take(&item->exStyle) && in.Take(&item->style)
                        : in.Take(&item->style) && in.Take(&item->exStyle);
-  read = read && in.Take(&item->x) && in.Take(&item->y) && in.Take(&item->cx) &&
-         in.Take(&item->cy);
+  read = read && in.Take(&item->x) && in.Take(&item->y) && in.Take(&item->cx) && in.Take(&item->cy);
   if (extended) {
     read = read && in.Take(&item->id);
   } else {
@@ -84,8 +83,8 @@ bool ReadItem(Reader& in, bool extended, DialogItem* item) {
 bool ReadHeader(Reader& in, DialogTemplate* dialog, uint16_t* itemCount) {
   uint16_t version, signature;
   Reader probe = in;
-  dialog->extended = probe.Take(&version) && probe.Take(&signature) && version == 1 &&
-                     signature == 0xFFFF;
+  dialog->extended =
+      probe.Take(&version) && probe.Take(&signature) && version == 1 && signature == 0xFFFF;
   bool read = dialog->extended
                   ? in.Take(&version) && in.Take(&signature) && in.Take(&dialog->helpId) &&
                         in.Take(&dialog->exStyle) && in.Take(&dialog->style)
@@ -137,8 +136,8 @@ bool ReadResFile(const std::vector<uint8_t>& bytes, std::vector<ResEntry>* entri
   return true;
 }
 
-const ResEntry* FindResEntry(const std::vector<ResEntry>& entries, const ResId& type,
-                             uint16_t name, uint16_t language) {
+const ResEntry* FindResEntry(const std::vector<ResEntry>& entries, const ResId& type, uint16_t name,
+                             uint16_t language) {
   for (const ResEntry& entry : entries) {
     bool sameType = type.isNumber ? entry.type.Is(type.number) : entry.type.Is(type.text);
     if (sameType && entry.name.Is(name) && entry.language == language) return &entry;

@@ -27,8 +27,8 @@ struct ResEntry {
 // The entries of a .res image; false when an entry does not fit the bytes.
 bool ReadResFile(const std::vector<uint8_t>& bytes, std::vector<ResEntry>* entries,
                  std::string* error);
-const ResEntry* FindResEntry(const std::vector<ResEntry>& entries, const ResId& type,
-                             uint16_t name, uint16_t language);
+const ResEntry* FindResEntry(const std::vector<ResEntry>& entries, const ResId& type, uint16_t name,
+                             uint16_t language);
 ResId ResNumber(uint16_t number);
 ResId ResText(const std::string& text);
 

@@ -120,16 +120,16 @@ TEST_F(Resources, ImportDialogTemplate) {
       "This dialog imports PDF files in EPS form, which you can place and resize in your "
       "document.  A preview will be created to be displayed on screen.  Please select the page "
       "you wish to place:";
-  ExpectItems(dialog, {
-                          {1, kButton, "OK", 232, 114, 50, 14, 0x50010001, 0},
-                          {2, kButton, "Cancel", 287, 114, 50, 14, 0x50010000, 0},
-                          {1001, kListBox, "", 7, 25, 330, 78, 0x50910311, 0xB70A03E9},
-                          {-1, kStatic, "Preview Resolution:", 7, 114, 64, 12, 0x50020200, 0},
-                          {1002, kComboBox, "", 71, 114, 58, 63, 0x50010003, 0xB70A03EA},
-                          {-1, kStatic, intro, 7, 7, 330, 18, 0x50020000, 0},
-                          {1003, kStatic, "Users will never see this text", 7, 105, 330, 8,
-                           0x50020001, 0},
-                      });
+  ExpectItems(dialog,
+              {
+                  {1, kButton, "OK", 232, 114, 50, 14, 0x50010001, 0},
+                  {2, kButton, "Cancel", 287, 114, 50, 14, 0x50010000, 0},
+                  {1001, kListBox, "", 7, 25, 330, 78, 0x50910311, 0xB70A03E9},
+                  {-1, kStatic, "Preview Resolution:", 7, 114, 64, 12, 0x50020200, 0},
+                  {1002, kComboBox, "", 71, 114, 58, 63, 0x50010003, 0xB70A03EA},
+                  {-1, kStatic, intro, 7, 7, 330, 18, 0x50020000, 0},
+                  {1003, kStatic, "Users will never see this text", 7, 105, 330, 8, 0x50020001, 0},
+              });
 }
 
 TEST_F(Resources, PasswordDialogTemplate) {
@@ -146,8 +146,8 @@ TEST_F(Resources, PasswordDialogTemplate) {
                           {1005, kEdit, "", 7, 21, 160, 14, 0x508100A0, 0},
                           {1, kButton, "OK", 172, 7, 50, 14, 0x50010001, 0},
                           {2, kButton, "Cancel", 172, 24, 50, 14, 0x50010000, 0},
-                          {-1, kStatic, "Enter the password required to open this document", 7,
-                           10, 161, 8, 0x50020000, 0},
+                          {-1, kStatic, "Enter the password required to open this document", 7, 10,
+                           161, 8, 0x50020000, 0},
                       });
 }
 

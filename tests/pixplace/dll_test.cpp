@@ -26,8 +26,8 @@ struct Delivery {
   std::vector<Bytes> rows;
 };
 
-int WINAPI CollectRows(void* data, int32_t, int32_t, int32_t rowCount, int32_t,
-                       int32_t bytesPerRow, int32_t, uint32_t userData) {
+int WINAPI CollectRows(void* data, int32_t, int32_t, int32_t rowCount, int32_t, int32_t bytesPerRow,
+                       int32_t, uint32_t userData) {
   auto* delivery = reinterpret_cast<Delivery*>(uintptr_t(userData));
   if (rowCount == 0) {
     ++delivery->beginCalls;

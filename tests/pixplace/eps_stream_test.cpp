@@ -141,8 +141,16 @@ int EitherByTwoSearches(const Bytes& data, uint32_t from, const char* a, const c
 TEST(EpsStream, FindEitherTextGivesTheEarlierOfTheTwoSearches) {
   const char* a = "QuarnelBegin";
   const char* b = "SetClippingRegion";
-  const std::string pieces[] = {"Qua", "QuarnelBegi", "QuarnelBegin", "Set", "SetClippingRegion",
-                                "SetClippingRegio", "0123456789ABCDEF", "\r\n", "QS", "x"};
+  const std::string pieces[] = {"Qua",
+                                "QuarnelBegi",
+                                "QuarnelBegin",
+                                "Set",
+                                "SetClippingRegion",
+                                "SetClippingRegio",
+                                "0123456789ABCDEF",
+                                "\r\n",
+                                "QS",
+                                "x"};
   std::mt19937 rng(3);
   for (int round = 0; round < 3000; ++round) {
     std::string text;
@@ -166,9 +174,18 @@ TEST(EpsStream, ReadHexByteSkipsEverythingButHexDigits) {
     bool ok;
     int value;
   } cases[] = {
-      {"A5", true, 0xA5},          {"a5", true, 0xA5},      {"A 5", true, 0xA5},
-      {"A\n5", true, 0xA5},        {"  4\r\nF", true, 0x4F}, {"g%z!09", true, 0x09},
-      {"\x80\xff" "1\xc0" "2", true, 0x12}, {"4", false, 0},  {"", false, 0},
+      {"A5", true, 0xA5},
+      {"a5", true, 0xA5},
+      {"A 5", true, 0xA5},
+      {"A\n5", true, 0xA5},
+      {"  4\r\nF", true, 0x4F},
+      {"g%z!09", true, 0x09},
+      {"\x80\xff"
+       "1\xc0"
+       "2",
+       true, 0x12},
+      {"4", false, 0},
+      {"", false, 0},
       {"xyz", false, 0},
   };
   for (const auto& c : cases) {

@@ -39,8 +39,7 @@ class FilterSession {
 
  private:
   static int WINAPI PutRows(void* data, int32_t firstRow, int32_t zero, int32_t rowCount,
-                            int32_t width, int32_t bytesPerRow, int32_t percent,
-                            uint32_t userData);
+                            int32_t width, int32_t bytesPerRow, int32_t percent, uint32_t userData);
   ExactBytes file;
 };
 

@@ -55,8 +55,8 @@ TEST(FilterhostEps, ReadsBlockAndPathBackFromTheExtraData) {
     std::vector<uint8_t> block;
     std::vector<ClipNode> nodes;
   } cases[] = {
-      {0x10000, block, {}}, {0x40000, {1}, {}}, {0x20000, {}, nodes}, {0x30000, block, nodes},
-      {0x60000, {}, nodes},
+      {0x10000, block, {}},    {0x40000, {1}, {}},   {0x20000, {}, nodes},
+      {0x30000, block, nodes}, {0x60000, {}, nodes},
   };
   for (const auto& c : cases) {
     std::vector<uint8_t> extra = Extra(c.flags, c.block, c.nodes);
@@ -86,10 +86,10 @@ TEST(FilterhostEps, JsonNamesFlagsBlockAndNodes) {
   std::string error;
   ASSERT_TRUE(ReadExtraData(extra.data(), &view, &error));
   std::string json = ExtraDataJson(&view);
-  for (const char* part : {"\"size\": 39", "\"flags\": \"0x00030000\"",
-                           "\"flagNames\": [\"ExtraBlock\", \"ExtraClipPath\"]",
-                           "\"blockSize\": 2", "\"block\": \"AB01\"", "\"points\": 1",
-                           "{\"x\": 300, \"y\": 200, \"type\": \"0x04\"}"})
+  for (const char* part :
+       {"\"size\": 39", "\"flags\": \"0x00030000\"",
+        "\"flagNames\": [\"ExtraBlock\", \"ExtraClipPath\"]", "\"blockSize\": 2",
+        "\"block\": \"AB01\"", "\"points\": 1", "{\"x\": 300, \"y\": 200, \"type\": \"0x04\"}"})
     EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
   EXPECT_NE(ExtraDataJson(nullptr).find("\"attached\": false"), std::string::npos);
 }
@@ -104,10 +104,10 @@ TEST(FilterhostEps, SvgPathFollowsTheNodeTypes) {
       {"m l c closed",
        {{0, 0, 0x0C}, {1, 1, 0x54}, {2, 2, 0xD0}, {3, 3, 0xD0}, {4, 4, 0x98}},
        "M 0 0 L 1 1 C 2 2 3 3 4 4 Z"},
-      {"open curve", {{0, 0, 0x04}, {1, 0, 0xD0}, {2, 0, 0xD0}, {3, 3, 0x84}},
+      {"open curve",
+       {{0, 0, 0x04}, {1, 0, 0xD0}, {2, 0, 0xD0}, {3, 3, 0x84}},
        "M 0 0 C 1 0 2 0 3 3"},
-      {"start closed at once", {{7, 7, 0x08}, {1, 1, 0x04}, {2, 2, 0x44}},
-       "M 7 7 Z M 1 1 L 2 2"},
+      {"start closed at once", {{7, 7, 0x08}, {1, 1, 0x04}, {2, 2, 0x44}}, "M 7 7 Z M 1 1 L 2 2"},
       {"negative", {{-3, -4, 0x04}, {10, -20, 0x54}}, "M -3 -4 L 10 -20"},
   };
   for (const auto& c : cases) EXPECT_EQ(SvgPathData(c.nodes), c.d) << c.name;
@@ -223,12 +223,12 @@ TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
   std::string dir = ScratchFolder();
   ASSERT_FALSE(dir.empty());
   ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 60x40 --depth 24 --block A1B2C3 " +
-                "--clip 'm 10 10 L 50 10 l 50 30 C 40 35 20 35 10 30 z' -o " + dir + "/in.eps"),
+                  "--clip 'm 10 10 L 50 10 l 50 30 C 40 35 20 35 10 30 z' -o " + dir + "/in.eps"),
             0);
-  ASSERT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/in.eps -o " + dir +
-                "/out.png --frame 5,5,24,14 --extra " + dir + "/out.json --clip " + dir +
-                "/out.svg"),
-            0);
+  ASSERT_EQ(
+      Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/in.eps -o " + dir +
+            "/out.png --frame 5,5,24,14 --extra " + dir + "/out.json --clip " + dir + "/out.svg"),
+      0);
   std::string json = ReadText(dir + "/out.json");
   EXPECT_NE(json.find("\"block\": \"A1B2C3\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"flags\": \"0x00030000\""), std::string::npos) << json;
@@ -240,10 +240,10 @@ TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
   EXPECT_NE(svg.find("d=\"M 10 10 L 50 10 L 50 30 C 40 35 20 35 10 30 Z\""), std::string::npos)
       << svg;
   EXPECT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/in.eps -o " + dir +
-                "/x.png --frame 1,2"),
+                  "/x.png --frame 1,2"),
             2 << 8);
   EXPECT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/in.eps -o " + dir +
-                "/x.png --scale-to-frame"),
+                  "/x.png --scale-to-frame"),
             2 << 8)
       << "no frame to scale to";
   Shell("rm -rf " + dir);
@@ -272,9 +272,8 @@ TEST(FilterhostEps, ImageFilesRoundTripThroughMkepsAndTheFilter) {
                       " --depth 24 --hex-line 9 --layout " + layout + " -o " + dir + "/x.eps"),
                 0)
           << name;
-      ASSERT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/x.eps -o " + dir +
-                      "/x.png"),
-                0)
+      ASSERT_EQ(
+          Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/x.eps -o " + dir + "/x.png"), 0)
           << name;
       RgbImage back;
       ASSERT_TRUE(ReadPng(dir + "/x.png", &back, &error)) << error;
@@ -327,17 +326,17 @@ TEST(FilterhostEps, GhostscriptDrawsWhatTheFilterDelivers) {
     for (const char* depth : {"1", "8", "24"})
       for (const char* extra : {"", " --block A1B2C3", " --bbox 100,200,125,219"}) {
         std::string name = std::string(layout) + ", depth " + depth + extra;
-        ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 23x17 --dpi 72 --layout " +
-                        layout + " --depth " + depth + extra + " -o " + dir + "/x.eps"),
+        ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 23x17 --dpi 72 --layout " + layout +
+                        " --depth " + depth + extra + " -o " + dir + "/x.eps"),
                   0)
             << name;
-        ASSERT_EQ(Shell("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=ppmraw -r72 -o " +
-                        dir + "/x.ppm " + dir + "/x.eps"),
+        ASSERT_EQ(Shell("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=ppmraw -r72 -o " + dir +
+                        "/x.ppm " + dir + "/x.eps"),
                   0)
             << name;
-        ASSERT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/x.eps -o " + dir +
-                        "/x.png"),
-                  0)
+        ASSERT_EQ(
+            Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/x.eps -o " + dir + "/x.png"),
+            0)
             << name;
         RgbImage filter, ghostscript;
         std::string error;
@@ -364,9 +363,9 @@ TEST(FilterhostEps, TheClippingPathFollowsTheBoundingBox) {
               0)
         << box;
     std::string json = ReadText(dir + "/x.json");
-    for (const char* point : {"{\"x\": 2, \"y\": 3, \"type\": \"0x0C\"}",
-                              "{\"x\": 20, \"y\": 3, \"type\": \"0x44\"}",
-                              "{\"x\": 20, \"y\": 14, \"type\": \"0x48\"}"})
+    for (const char* point :
+         {"{\"x\": 2, \"y\": 3, \"type\": \"0x0C\"}", "{\"x\": 20, \"y\": 3, \"type\": \"0x44\"}",
+          "{\"x\": 20, \"y\": 14, \"type\": \"0x48\"}"})
       EXPECT_NE(json.find(point), std::string::npos) << box << ": " << point << " in " << json;
   }
   Shell("rm -rf " + dir);
@@ -387,8 +386,8 @@ TEST(FilterhostEps, ExplainsFailuresTheStatusDoesNotTell) {
   ASSERT_NE(data, std::string::npos);
   std::ofstream(dir + "/cut.eps", std::ios::binary)
       << whole.substr(0, data + strlen("@cc load @BMP\n") + 4 * 25 + 10);
-  std::string cut = Printed(std::string(FILTERHOST_PATH) + " import " + dir + "/cut.eps -o " +
-                            dir + "/cut.png");
+  std::string cut =
+      Printed(std::string(FILTERHOST_PATH) + " import " + dir + "/cut.eps -o " + dir + "/cut.png");
   EXPECT_NE(cut.find("note: the image data ended early: 4 of the 10 rows arrived"),
             std::string::npos)
       << cut;
@@ -436,9 +435,9 @@ TEST(FilterhostEps, LargeOneBitImagesStayOneBitAtTheirResolution) {
   ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 20000x10000 --depth 1 --dpi 1200 " +
                   "--hex-line 0 -o " + dir + "/art.eps"),
             0);
-  ASSERT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/art.eps -o " + dir +
-                  "/art.png"),
-            0);
+  ASSERT_EQ(
+      Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/art.eps -o " + dir + "/art.png"),
+      0);
   PngHeader header = ReadPngHeader(dir + "/art.png");
   EXPECT_EQ(header.width, 20000u);
   EXPECT_EQ(header.height, 10000u);

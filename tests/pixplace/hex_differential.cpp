@@ -12,10 +12,14 @@ const HexOperation kHexOperations[4] = {HexOperation::Decode, HexOperation::Deco
 
 const char* HexOperationName(HexOperation operation) {
   switch (operation) {
-    case HexOperation::Decode: return "decode";
-    case HexOperation::DecodeReversed: return "decode reversed";
-    case HexOperation::SkipDigits: return "skip digits";
-    case HexOperation::SkipText: return "skip text";
+    case HexOperation::Decode:
+      return "decode";
+    case HexOperation::DecodeReversed:
+      return "decode reversed";
+    case HexOperation::SkipDigits:
+      return "skip digits";
+    case HexOperation::SkipText:
+      return "skip text";
   }
   return "";
 }
@@ -43,9 +47,9 @@ struct Block {
 
 // Bytes written for count units of an operation, and the guard.
 Block OutputBlock(HexOperation operation, uint32_t count) {
-  size_t written = operation == HexOperation::Decode ? count
+  size_t written = operation == HexOperation::Decode           ? count
                    : operation == HexOperation::DecodeReversed ? 3 * size_t(count)
-                                                                : 0;
+                                                               : 0;
   return Block(Bytes(written + kGuard, 0xEE));
 }
 
@@ -57,10 +61,18 @@ HexOutcome ReadByReference(const Bytes& data, HexOperation operation, uint32_t c
   ReferenceHex reference{file.data.get(), file.data.get() + file.size};
   bool ok = true;
   switch (operation) {
-    case HexOperation::Decode: ok = reference.Read(out.data.get(), count); break;
-    case HexOperation::DecodeReversed: ok = reference.ReadReversed(out.data.get(), count); break;
-    case HexOperation::SkipDigits: ok = reference.Skip(count); break;
-    case HexOperation::SkipText: reference.SkipText(count); break;
+    case HexOperation::Decode:
+      ok = reference.Read(out.data.get(), count);
+      break;
+    case HexOperation::DecodeReversed:
+      ok = reference.ReadReversed(out.data.get(), count);
+      break;
+    case HexOperation::SkipDigits:
+      ok = reference.Skip(count);
+      break;
+    case HexOperation::SkipText:
+      reference.SkipText(count);
+      break;
   }
   return {ok, out.Contents(), size_t(reference.pos - file.data.get())};
 }
@@ -73,12 +85,18 @@ HexOutcome ReadByKernels(const HexKernels& kernels, const Bytes& data, HexOperat
   const uint64_t digits = 2 * uint64_t{count};
   bool ok = true;
   switch (operation) {
-    case HexOperation::Decode: ok = kernels.decode(&cursor, out.data.get(), count); break;
+    case HexOperation::Decode:
+      ok = kernels.decode(&cursor, out.data.get(), count);
+      break;
     case HexOperation::DecodeReversed:
       ok = kernels.decodeReversed(&cursor, out.data.get(), count);
       break;
-    case HexOperation::SkipDigits: ok = kernels.countDigits(&cursor, digits) == digits; break;
-    case HexOperation::SkipText: kernels.countTextBytes(&cursor, count); break;
+    case HexOperation::SkipDigits:
+      ok = kernels.countDigits(&cursor, digits) == digits;
+      break;
+    case HexOperation::SkipText:
+      kernels.countTextBytes(&cursor, count);
+      break;
   }
   return {ok, out.Contents(), size_t(cursor.pos - file.data.get())};
 }
@@ -89,12 +107,18 @@ HexOutcome ReadByStream(const Bytes& data, HexOperation operation, uint32_t coun
   CPEPSStream stream(file.data.get(), uint32_t(file.size), nullptr);
   bool ok = true;
   switch (operation) {
-    case HexOperation::Decode: ok = stream.ReadHexBytes(out.data.get(), count); break;
+    case HexOperation::Decode:
+      ok = stream.ReadHexBytes(out.data.get(), count);
+      break;
     case HexOperation::DecodeReversed:
       ok = stream.ReadReversedHexTriples(out.data.get(), count);
       break;
-    case HexOperation::SkipDigits: ok = stream.SkipHexBytes(count); break;
-    case HexOperation::SkipText: stream.SkipTextBytes(count); break;
+    case HexOperation::SkipDigits:
+      ok = stream.SkipHexBytes(count);
+      break;
+    case HexOperation::SkipText:
+      stream.SkipTextBytes(count);
+      break;
   }
   return {ok, out.Contents(), file.size - stream.RemainingBytes()};
 }

@@ -84,17 +84,17 @@ TEST(ImageInfo, EveryFailureSetsItsStatusAndNothingElse) {
       {"version 6", EpsLayout::EndPageSetup, "QUARNEL 8.0", "QUARNEL 6.0", StatusUnsupported},
       {"no version number", EpsLayout::EndPageSetup, "QUARNEL 8.0", "QUARNEL", StatusUnsupported},
       {"version word", EpsLayout::ImageData, "QUARNEL 8.0", "QUARNEL v8", StatusUnsupported},
-      {"no bounding box", EpsLayout::EndPageSetup, "%%BoundingBox:", "%%Bounds:",
-       StatusUnsupported},
+      {"no bounding box", EpsLayout::EndPageSetup,
+       "%%BoundingBox:", "%%Bounds:", StatusUnsupported},
       {"no @rax", EpsLayout::EndPageSetup, "@rax 1.00", "@ra 1.00", StatusUnsupported},
-      {"no second @rax", EpsLayout::EndPageSetupNote, "@rax 1.00", "@ra 1.00",
-       StatusUnsupported},
+      {"no second @rax", EpsLayout::EndPageSetupNote, "@rax 1.00", "@ra 1.00", StatusUnsupported},
       {"no ImageData", EpsLayout::ImageData, "%ImageData:", "%ImageInfo:", StatusUnsupported},
   };
   for (const auto& c : cases) {
     Bytes file = ReplaceFirst(MakeFixture(4, 2, 8, c.layout).Write(), c.from, c.to);
     FilterSession session(file);
-    memset(&session.record.infoA, 0x5A, offsetof(FilterRecord, filePath) - offsetof(FilterRecord, infoA));
+    memset(&session.record.infoA, 0x5A,
+           offsetof(FilterRecord, filePath) - offsetof(FilterRecord, infoA));
     FilterRecord before = session.record;
     EXPECT_EQ(session.GetInfo(), 0) << c.name;
     EXPECT_EQ(session.record.status, c.status) << c.name;
@@ -141,8 +141,8 @@ TEST(ImageInfo, BoundingBoxOfTheImagePlusOnePointIsTakenOver) {
 
 TEST(ImageInfo, MissingNumbersCountAsZero) {
   EpsFixture fixture = Image(144, 96, 24, 72);
-  Bytes deferred = ReplaceFirst(fixture.Write(), "%%BoundingBox: 0 0 146 98",
-                                "%%BoundingBox: (atend)");
+  Bytes deferred =
+      ReplaceFirst(fixture.Write(), "%%BoundingBox: 0 0 146 98", "%%BoundingBox: (atend)");
   FilterSession session(deferred);
   ASSERT_EQ(session.GetInfo(), 1);
   EXPECT_EQ(g_originX, 0) << "a box of zeros is not the image plus a point";

@@ -118,8 +118,8 @@ TEST(Import, FrameCropsInFrameRowsCountedFromTheLastStoredRow) {
       ASSERT_EQ(session.GetInfo(), 1);
       session.SetFrame(c.frame.left, c.frame.top, c.frame.right, c.frame.bottom);
       ASSERT_EQ(session.Import(), 1) << c.name;
-      ExpectCrop(session, fixture.image, c.delivered, std::string(c.name) + " at " +
-                                                          std::to_string(depth));
+      ExpectCrop(session, fixture.image, c.delivered,
+                 std::string(c.name) + " at " + std::to_string(depth));
     }
   }
 }
@@ -128,16 +128,16 @@ TEST(Import, OneBitCropsShiftEveryByteAndKeepTheStoredBitsBehind) {
   EpsFixture fixture = MakeFixture(10, 4, 1);
   for (int32_t y = 0; y < 4; ++y) fixture.image.pixels[2 * y + 1] |= 0x3F;  // padding bits set
   Bytes file = fixture.Write();
-  const Crop cases[] = {{3, 0, 9, 3}, {0, 0, 9, 3}, {1, 1, 8, 2}, {8, 0, 9, 3}, {2, 0, 2, 0},
-                        {5, 0, 6, 3}};
+  const Crop cases[] = {{3, 0, 9, 3}, {0, 0, 9, 3}, {1, 1, 8, 2},
+                        {8, 0, 9, 3}, {2, 0, 2, 0}, {5, 0, 6, 3}};
   for (const Crop& crop : cases) {
     FilterSession session(file);
     ASSERT_EQ(session.GetInfo(), 1);
     session.SetFrame(crop.left, crop.top, crop.right, crop.bottom);
     ASSERT_EQ(session.Import(), 1);
     Crop delivered = crop.right == crop.left ? Crop{0, 0, 9, 3} : crop;
-    ExpectCrop(session, fixture.image, delivered, "columns " + std::to_string(crop.left) +
-                                                      " to " + std::to_string(crop.right));
+    ExpectCrop(session, fixture.image, delivered,
+               "columns " + std::to_string(crop.left) + " to " + std::to_string(crop.right));
   }
 }
 
@@ -305,8 +305,8 @@ TEST(Import, GeometryThatCannotBeDeliveredIsRefusedBeforeTheBeginCall) {
 // A row longer than the file could hold is never allocated: the import ends
 // as it does for data that runs out.
 TEST(Import, RowLongerThanTheFileEndsLikeTruncatedData) {
-  FilterSession session(ReplaceFirst(MakeFixture(4, 2, 24).Write(), "4 2 8 3 0 0",
-                                     "900000 2 8 3 0 0"));
+  FilterSession session(
+      ReplaceFirst(MakeFixture(4, 2, 24).Write(), "4 2 8 3 0 0", "900000 2 8 3 0 0"));
   ASSERT_EQ(session.GetInfo(), 1);
   EXPECT_EQ(session.Import(), 0);
   EXPECT_EQ(session.record.status, 0);
@@ -327,7 +327,13 @@ TEST(Import, FlagsChooseTheReader) {
     int32_t lastColumn;
   } cases[] = {
       {"preview", FlagPreview, {0, 0, 0, 0}, StatusUnsupported, 0, 0, 0},
-      {"preview and scaling", FlagPreview | FlagScaleToFrame, {0, 0, 1, 1}, StatusUnsupported, 0, 0, 0},
+      {"preview and scaling",
+       FlagPreview | FlagScaleToFrame,
+       {0, 0, 1, 1},
+       StatusUnsupported,
+       0,
+       0,
+       0},
       {"scaling", FlagScaleToFrame, {0, 0, 1, 1}, 0, 2, 2, 3},
       {"scaling to an empty frame", FlagScaleToFrame, {0, 0, 0, 0}, 0, 2, 4, 3},
       {"scaling to one column", FlagScaleToFrame, {1, 0, 1, 1}, 0, 2, 4, 3},

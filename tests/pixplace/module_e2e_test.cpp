@@ -66,8 +66,7 @@ TEST_F(ModuleTest, ImportsALargeImageExactly) {
     ASSERT_EQ(row->size(), 6000u);
     const uint8_t* stored = fixture.image.Row(y);
     for (int32_t x = 0; x < 2000; ++x)
-      for (int c = 0; c < 3; ++c)
-        mismatches += (*row)[3 * x + c] != stored[3 * x + 2 - c];
+      for (int c = 0; c < 3; ++c) mismatches += (*row)[3 * x + c] != stored[3 * x + 2 - c];
   }
   EXPECT_EQ(mismatches, 0u);
   const std::vector<RowCall>& calls = callbacks.RowCalls();

@@ -183,9 +183,7 @@ TEST(Resample, DepthsItCannotPickAreRefused) {
     EXPECT_EQ(session.record.status, StatusUnsupported) << "4-bit rows asked for";
     EXPECT_TRUE(session.Rows().empty());
   }
-  const struct {
-    int32_t bits, components;
-  } cases[] = {{2, 1}, {4, 1}, {4, 3}, {16, 3}, {16, 4}};
+  const struct { int32_t bits, components; } cases[] = {{2, 1}, {4, 1}, {4, 3}, {16, 3}, {16, 4}};
   for (const auto& c : cases) {
     EpsImage image{8, 8, c.bits, c.components, {}};
     image.pixels.assign(image.RowBytes() * 8, 0x6B);

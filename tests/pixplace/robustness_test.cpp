@@ -34,8 +34,8 @@ TEST(Robustness, EveryCutOfEveryFixture) {
     Bytes file = fixture.Write();
     size_t header = HeaderLength(file);
     for (size_t length = 0; length <= file.size(); length += length < header + 64 ? 1 : 7)
-      Exercise(Bytes(file.begin(), file.begin() + length), fixture.name + " cut at " +
-                                                               std::to_string(length));
+      Exercise(Bytes(file.begin(), file.begin() + length),
+               fixture.name + " cut at " + std::to_string(length));
   }
 }
 
@@ -56,13 +56,13 @@ TEST(Robustness, SpoiltBytesInEveryFixture) {
 }
 
 TEST(Robustness, GarbageNumbersInTheHeader) {
-  const char* numbers[] = {"-2147483648", "2147483647", "99999999999999999999", "-1", "0",
-                           "4294967296", "+", "-"};
+  const char* numbers[] = {
+      "-2147483648", "2147483647", "99999999999999999999", "-1", "0", "4294967296", "+", "-"};
   for (const EpsFixture& fixture : EpsCatalogue()) {
     Bytes file = fixture.Write();
     for (const char* number : numbers) {
-      for (const char* field : {"%%BoundingBox: 0", "QuarnelBegin", "SetClippingRegion",
-                                "%ImageData:", "@rax 1.00"}) {
+      for (const char* field :
+           {"%%BoundingBox: 0", "QuarnelBegin", "SetClippingRegion", "%ImageData:", "@rax 1.00"}) {
         std::string marker = field;
         if (std::search(file.begin(), file.end(), marker.begin(), marker.end()) == file.end())
           continue;

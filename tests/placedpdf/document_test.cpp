@@ -20,7 +20,8 @@ class DocumentTest : public LibraryTest {
 
   std::string Encrypted(const std::string& user, bool allowPrint) {
     const std::string plain = HandFile(2);
-    const std::string file = folder_.Path("locked-" + user + (allowPrint ? "" : "-noprint") + ".pdf");
+    const std::string file =
+        folder_.Path("locked-" + user + (allowPrint ? "" : "-noprint") + ".pdf");
     QpdfEncrypt(plain, file, user, "owner", allowPrint);
     return file;
   }

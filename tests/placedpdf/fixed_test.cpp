@@ -17,8 +17,8 @@ TEST(FixedTest, ProductsRoundAndHoldTheirRange) {
       {F(1), 87381, 87381},
       {F(612), 87381, 53477172},  // 612 * 1.3333282
       {1, 1, 0},
-      {0x8000, 1, 1},        // half of the smallest step rounds up
-      {-0x8000, 1, 0},       // and so does minus a half
+      {0x8000, 1, 1},   // half of the smallest step rounds up
+      {-0x8000, 1, 0},  // and so does minus a half
       {-0x8001, 1, -1},
       {INT32_MAX, INT32_MAX, INT32_MAX},
       {INT32_MIN, INT32_MAX, INT32_MIN},
@@ -40,11 +40,17 @@ TEST(FixedTest, TransformedRectangleIsTheBoxOfItsCorners) {
       {"identity", {F(1), 0, 0, F(1), 0, 0}, letter, letter},
       {"page to device", {F(1), 0, 0, F(-1), 0, F(792)}, letter, letter},
       {"quarter turn", {0, F(1), F(1), 0, 0, 0}, letter, {0, F(612), F(792), 0}},
-      {"scaled by 96/72", {87381, 0, 0, -87381, 0, FixedMul(F(792), 87381)}, letter,
+      {"scaled by 96/72",
+       {87381, 0, 0, -87381, 0, FixedMul(F(792), 87381)},
+       letter,
        {0, FixedMul(F(792), 87381), FixedMul(F(612), 87381), 0}},
-      {"moved", {F(1), 0, 0, F(1), F(-10), F(20)}, {F(10), F(50), F(30), F(5)},
+      {"moved",
+       {F(1), 0, 0, F(1), F(-10), F(20)},
+       {F(10), F(50), F(30), F(5)},
        {0, F(70), F(20), F(25)}},
-      {"held at the ends", {F(2), 0, 0, F(2), F(30000), F(-30000)}, {0, F(10000), F(10000), 0},
+      {"held at the ends",
+       {F(2), 0, 0, F(2), F(30000), F(-30000)},
+       {0, F(10000), F(10000), 0},
        {F(30000), F(-10000), INT32_MAX, F(-30000)}},
   };
   for (const Row& row : rows) {

@@ -39,8 +39,8 @@ TEST_F(FrameTest, ErrorCodeKeepsSystemAndCode) {
   struct Row {
     int32_t error;
     int32_t system, code;
-  } rows[] = {{PdfErrNoMemory, 0, 2},     {PdfErrFileNotFound, 1, 8}, {PdfErrPassword, 3, 39},
-              {PdfErrPermission, 3, 40},  {PdfErrGeometry, 10, 1},    {0x12030025, 3, 37}};
+  } rows[] = {{PdfErrNoMemory, 0, 2},    {PdfErrFileNotFound, 1, 8}, {PdfErrPassword, 3, 39},
+              {PdfErrPermission, 3, 40}, {PdfErrGeometry, 10, 1},    {0x12030025, 3, 37}};
   for (const Row& row : rows) {
     const int32_t error = InFrame([&] { ASRaise(row.error); });
     EXPECT_EQ(error, row.error);

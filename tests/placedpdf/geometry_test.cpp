@@ -93,12 +93,21 @@ TEST_F(GeometryTest, BoxesAndMatricesOfPages) {
       {"turned 90", Rotated(90), letter, {0, F(1), F(1), 0, 0, 0}, lying},
       {"turned 180", Rotated(180), letter, {F(-1), 0, 0, F(1), F(612), 0}, letter},
       {"turned 270", Rotated(270), letter, {0, F(-1), F(-1), 0, F(792), F(612)}, lying},
-      {"crop box 612.5 wide", Hand("crop.pdf", Cropped(0)), cropped,
-       {F(1), 0, 0, F(-1), F(-10), F(812)}, {0, F(792), F(612.5), 0}},
-      {"cropped and turned 90", Hand("crop90.pdf", Cropped(90)), cropped,
-       {0, F(1), F(1), 0, F(-20), F(-10)}, {0, F(612.5), F(792), 0}},
-      {"cropped and turned -90", Hand("crop-90.pdf", Cropped(-90)), cropped,
-       {0, F(-1), F(-1), 0, F(812), F(622.5)}, {0, F(612.5), F(792), 0}},
+      {"crop box 612.5 wide",
+       Hand("crop.pdf", Cropped(0)),
+       cropped,
+       {F(1), 0, 0, F(-1), F(-10), F(812)},
+       {0, F(792), F(612.5), 0}},
+      {"cropped and turned 90",
+       Hand("crop90.pdf", Cropped(90)),
+       cropped,
+       {0, F(1), F(1), 0, F(-20), F(-10)},
+       {0, F(612.5), F(792), 0}},
+      {"cropped and turned -90",
+       Hand("crop-90.pdf", Cropped(-90)),
+       cropped,
+       {0, F(-1), F(-1), 0, F(812), F(622.5)},
+       {0, F(612.5), F(792), 0}},
   };
   for (const Row& row : rows) {
     Geometry g{};
@@ -114,9 +123,13 @@ TEST_F(GeometryTest, BoxesAndMatricesOfPages) {
 // The square's user-space box, taken through the library's matrix, is where
 // poppler itself draws the square on the page as shown.
 TEST_F(GeometryTest, MatrixPutsUserSpaceWherePopplerDrawsIt) {
-  const std::string files[] = {Hand("letter.pdf", HandPage{}), Rotated(90), Rotated(180),
-                               Rotated(270), Hand("crop.pdf", Cropped(0)),
-                               Hand("crop90.pdf", Cropped(90)), Hand("crop270.pdf", Cropped(270))};
+  const std::string files[] = {Hand("letter.pdf", HandPage{}),
+                               Rotated(90),
+                               Rotated(180),
+                               Rotated(270),
+                               Hand("crop.pdf", Cropped(0)),
+                               Hand("crop90.pdf", Cropped(90)),
+                               Hand("crop270.pdf", Cropped(270))};
   for (const std::string& file : files) {
     Geometry g{};
     ASSERT_EQ(ReadGeometry(file, &g), 0) << file;

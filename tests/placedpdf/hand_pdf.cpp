@@ -26,8 +26,7 @@ std::string PageObject(const HandPage& page, int contentsObject) {
 }
 
 std::string StreamObject(const std::string& content) {
-  return "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
-         "\nendstream";
+  return "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream";
 }
 
 }  // namespace
@@ -49,7 +48,8 @@ void WriteHandPdf(const std::string& path, const std::vector<HandPage>& pages) {
     objects.push_back(PageObject(page, pageObject + 1));
     objects.push_back(StreamObject(page.content));
   }
-  objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
+  objects[1] =
+      "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
   std::string file = "%PDF-1.4\n";
   std::vector<size_t> offsets;
   for (size_t i = 0; i < objects.size(); ++i) {
@@ -67,4 +67,3 @@ void WriteHandPdf(const std::string& path, const std::vector<HandPage>& pages) {
           " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
   std::ofstream(path, std::ios::binary) << file;
 }
-

@@ -88,8 +88,8 @@ void QpdfEncrypt(const std::string& in, const std::string& out, const std::strin
                  const std::string& ownerPassword, bool allowPrint, int bits) {
   std::vector<std::string> argv = {"qpdf"};
   if (bits == 40) argv.push_back("--allow-weak-crypto");
-  for (const std::string& arg : {std::string("--encrypt"), userPassword, ownerPassword,
-                                 std::to_string(bits)}) {
+  for (const std::string& arg :
+       {std::string("--encrypt"), userPassword, ownerPassword, std::to_string(bits)}) {
     argv.push_back(arg);
   }
   if (bits == 128) argv.push_back("--use-aes=y");

@@ -112,10 +112,9 @@ std::vector<std::string> Lines(const std::string& text, const std::string& prefi
 
 // Ghostscript's picture of an EPS file at dpi, cropped to its bounding box.
 Raster GhostscriptPicture(const std::string& eps, const std::string& ppm, int dpi) {
-  const int status =
-      RunProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=ppmraw",
-                  "-dTextAlphaBits=4", "-dGraphicsAlphaBits=4", "-r" + std::to_string(dpi),
-                  "-sOutputFile=" + ppm, eps});
+  const int status = RunProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop",
+                                 "-sDEVICE=ppmraw", "-dTextAlphaBits=4", "-dGraphicsAlphaBits=4",
+                                 "-r" + std::to_string(dpi), "-sOutputFile=" + ppm, eps});
   EXPECT_EQ(status, 0) << "gs on " << eps;
   std::ifstream in(ppm, std::ios::binary);
   std::string magic;
@@ -133,7 +132,8 @@ Raster GhostscriptPicture(const std::string& eps, const std::string& ppm, int dp
     for (int x = 0; x < width; ++x) {
       char rgb[3] = {};
       in.read(rgb, 3);
-      std::copy(rgb, rgb + 3, reinterpret_cast<char*>(picture.Bytes()) + y * picture.RowBytes() + 3 * x);
+      std::copy(rgb, rgb + 3,
+                reinterpret_cast<char*>(picture.Bytes()) + y * picture.RowBytes() + 3 * x);
     }
   }
   return picture;
@@ -226,8 +226,9 @@ TEST_F(PrintTest, ContextStreamsEachFontOnce) {
 
 TEST_F(PrintTest, FontNamesCannotEndTheirCommentLine) {
   HandPage page;
-  page.resources = "<< /Font << /F1 << /Type /Font /Subtype /Type1 "
-                   "/BaseFont /Evil#0Ashow#23page >> >> >>";
+  page.resources =
+      "<< /Font << /F1 << /Type /Font /Subtype /Type1 "
+      "/BaseFont /Evil#0Ashow#23page >> >> >>";
   page.content = "BT /F1 24 Tf 72 700 Td (Hello) Tj ET";
   const std::string file = folder_.Path("evil.pdf");
   WriteHandPdf(file, {page});
@@ -289,10 +290,10 @@ TEST_F(PrintTest, SeveralPagesBecomeADocumentWithABoxForEachPage) {
   EXPECT_EQ(Lines(job.output, "%%Pages:"), std::vector<std::string>{"%%Pages: 3"});
   EXPECT_EQ(Lines(job.output, "%%BoundingBox:"),
             std::vector<std::string>{"%%BoundingBox: 0 0 842 792"});
-  EXPECT_EQ(Lines(job.output, "%%PageBoundingBox:"),
-            (std::vector<std::string>{"%%PageBoundingBox: 0 0 300 200",
-                                      "%%PageBoundingBox: 0 0 842 595",
-                                      "%%PageBoundingBox: 0 0 612 792"}));
+  EXPECT_EQ(
+      Lines(job.output, "%%PageBoundingBox:"),
+      (std::vector<std::string>{"%%PageBoundingBox: 0 0 300 200", "%%PageBoundingBox: 0 0 842 595",
+                                "%%PageBoundingBox: 0 0 612 792"}));
 }
 
 TEST_F(PrintTest, BadRecordsAreRefusedBeforeAnythingIsWritten) {

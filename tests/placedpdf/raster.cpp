@@ -8,7 +8,9 @@
 #include "library_test.h"
 
 Raster::Raster(int width, int height, Rgb fill)
-    : width_(width), height_(height), rowBytes_((3 * width + 3) & ~3),
+    : width_(width),
+      height_(height),
+      rowBytes_((3 * width + 3) & ~3),
       bytes_(static_cast<size_t>(rowBytes_) * height, 0) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

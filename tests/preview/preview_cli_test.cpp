@@ -105,12 +105,12 @@ TEST_F(PreviewCli, ScaleToFrameKeepsTheWholeImage) {
   const struct {
     const char* frame;
     int32_t width, height;
-  } cases[] = {{"0,0,11,8", 12, 9}, {"100,100,104,102", 1, 1}, {"3,3,5,200", 3, 14},
-               {"0,0,99,99", 23, 17}};
+  } cases[] = {
+      {"0,0,11,8", 12, 9}, {"100,100,104,102", 1, 1}, {"3,3,5,200", 3, 14}, {"0,0,99,99", 23, 17}};
   MakeEps({});
   for (const auto& c : cases) {
-    ProgramRun run = Import(
-        {Path("in.eps"), "--scale-to-frame", "--frame", c.frame, "-o", Path("scaled.png")});
+    ProgramRun run =
+        Import({Path("in.eps"), "--scale-to-frame", "--frame", c.frame, "-o", Path("scaled.png")});
     ASSERT_EQ(run.exitCode, 0) << c.frame << run.out << run.err;
     RgbImage scaled = Png("scaled.png"), source = Png("source.png");
     ASSERT_EQ(scaled.width, c.width) << c.frame;

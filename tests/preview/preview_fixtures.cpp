@@ -16,8 +16,12 @@ uint8_t Ink(uint8_t colorant, uint8_t black) {
 void PixelRgb(const EpsImage& image, int32_t x, int32_t y, uint8_t* rgb) {
   const uint8_t* row = image.Row(y);
   switch (image.BitsPerPixel()) {
-    case 1: rgb[0] = rgb[1] = rgb[2] = (row[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0; return;
-    case 8: rgb[0] = rgb[1] = rgb[2] = row[x]; return;
+    case 1:
+      rgb[0] = rgb[1] = rgb[2] = (row[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0;
+      return;
+    case 8:
+      rgb[0] = rgb[1] = rgb[2] = row[x];
+      return;
     case 24:
       for (int c = 0; c < 3; ++c) rgb[c] = row[3 * x + c];
       return;

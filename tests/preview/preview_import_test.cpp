@@ -138,9 +138,10 @@ TEST_F(PreviewImportTest, TiffImportHandsOverTheHostsPicture) {
   seen.clear();
   ASSERT_EQ(Run(CmdImport, FlagPreview), 1);
   EXPECT_EQ(record->status, 0);
-  EXPECT_EQ(host->Log().Names(),
-            Joined({kExtraction, {"InfoWithFilter", "ReleaseWithFilter"}, kExtraction,
-                    {"ImportWithFilter", "ReleaseWithFilter"}}));
+  EXPECT_EQ(host->Log().Names(), Joined({kExtraction,
+                                         {"InfoWithFilter", "ReleaseWithFilter"},
+                                         kExtraction,
+                                         {"ImportWithFilter", "ReleaseWithFilter"}}));
   const SeenCall* import = Seen("Import");
   ASSERT_NE(import, nullptr);
   FilterRecord child = Child(*import, HostFilterTiff);
@@ -210,8 +211,8 @@ TEST_F(PreviewImportTest, TheExtensionIsReplacedOrAdded) {
     const char* hostExtension;
     const char* name;
   } cases[] = {
-      {".tmp", "tmp1.TIF"}, {"", "tmp1.TIF"}, {".a.b", "tmp1.a.TIF"}, {".TIF", "tmp1.TIF"},
-      {"_x", "tmp1_x.TIF"},
+      {".tmp", "tmp1.TIF"}, {"", "tmp1.TIF"},     {".a.b", "tmp1.a.TIF"},
+      {".TIF", "tmp1.TIF"}, {"_x", "tmp1_x.TIF"},
   };
   for (const auto& c : cases) {
     HostOptions options;
@@ -246,16 +247,16 @@ TEST_F(PreviewImportTest, NoFileIsLeftWhicheverServiceFails) {
     int nth;
     int infoResult, importResult;
   } cases[] = {
-      {"CreateTempFile", 0, 0, 0},   {"WriteTempFile", 0, 0, 0},    {"GetTempFilePath", 0, 0, 0},
-      {"RenameTempFile", 0, 0, 0},   {"InfoWithFilter", 0, 0, 0},   {"ImportWithFilter", 0, 1, 0},
-      {"CreateTempFile", 2, 1, 0},   {"WriteTempFile", 2, 1, 0},    {"GetTempFilePath", 2, 1, 0},
-      {"RenameTempFile", 2, 1, 0},   {"CloseTempFile", 0, 1, 1},    {"ReleaseWithFilter", 0, 1, 1},
+      {"CreateTempFile", 0, 0, 0},  {"WriteTempFile", 0, 0, 0},  {"GetTempFilePath", 0, 0, 0},
+      {"RenameTempFile", 0, 0, 0},  {"InfoWithFilter", 0, 0, 0}, {"ImportWithFilter", 0, 1, 0},
+      {"CreateTempFile", 2, 1, 0},  {"WriteTempFile", 2, 1, 0},  {"GetTempFilePath", 2, 1, 0},
+      {"RenameTempFile", 2, 1, 0},  {"CloseTempFile", 0, 1, 1},  {"ReleaseWithFilter", 0, 1, 1},
       {"ReleaseTempFile", 0, 1, 1},
   };
   for (bool metafile : {false, true}) {
     for (const auto& c : cases) {
-      std::string name = std::string(c.service) + " " + std::to_string(c.nth) +
-                         (metafile ? " metafile" : " tiff");
+      std::string name =
+          std::string(c.service) + " " + std::to_string(c.nth) + (metafile ? " metafile" : " tiff");
       for (uint32_t command : {CmdGetInfo, CmdImport}) {
         StartHost({});
         Open(metafile ? DosEps(image, WriteWmfPreview(image, 96), {})
@@ -299,7 +300,8 @@ TEST_F(PreviewImportTest, FilesWithoutAUsablePreviewCallNoService) {
       Open(c.file);
       EXPECT_EQ(Run(command, FlagPreview), 0) << c.name;
       EXPECT_EQ(record->status, c.status) << c.name;
-      EXPECT_TRUE(host->Log().Calls().empty()) << c.name << ": " << host->Log().Calls()[0].ToString();
+      EXPECT_TRUE(host->Log().Calls().empty())
+          << c.name << ": " << host->Log().Calls()[0].ToString();
       EXPECT_EQ(record->palette, nullptr) << c.name;
     }
   }
@@ -318,8 +320,10 @@ TEST_F(PreviewImportTest, OnlyThePaletteTheHostAnsweredIsCopied) {
     bool null;
     int32_t entries;
   } cases[] = {
-      {"two entries", 2, two, false, 2},   {"more than 256", 300, many, false, 256},
-      {"none", 256, {}, true, 0},          {"a negative count", -5, two, false, 0},
+      {"two entries", 2, two, false, 2},
+      {"more than 256", 300, many, false, 256},
+      {"none", 256, {}, true, 0},
+      {"a negative count", -5, two, false, 0},
       {"a count of zero", 0, two, false, 0},
   };
   for (const auto& c : cases) {

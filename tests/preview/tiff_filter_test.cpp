@@ -28,8 +28,12 @@ TEST_F(TiffFilterTest, InfoGivesSizeDepthResolutionAndAPaletteWhereTheFileHasOne
     int32_t depth;
     Bytes palette;
   } cases[] = {
-      {"bilevel", 1, {}}, {"grey", 8, {}}, {"rgb", 24, {}}, {"cmyk", 32, {}},
-      {"palette", 8, SomeColours()}, {"short palette", 8, {10, 20, 30, 40, 50, 60}},
+      {"bilevel", 1, {}},
+      {"grey", 8, {}},
+      {"rgb", 24, {}},
+      {"cmyk", 32, {}},
+      {"palette", 8, SomeColours()},
+      {"short palette", 8, {10, 20, 30, 40, 50, 60}},
   };
   for (const auto& c : cases) {
     TiffPreviewOptions options;
@@ -76,7 +80,10 @@ TEST_F(TiffFilterTest, ImportReadsThePicture) {
     Bytes palette;
     int tolerance;  // CMYK is turned into RGB by libtiff's own rounding
   } cases[] = {
-      {"bilevel", 1, {}, 0}, {"grey", 8, {}, 0}, {"rgb", 24, {}, 0}, {"cmyk", 32, {}, 1},
+      {"bilevel", 1, {}, 0},
+      {"grey", 8, {}, 0},
+      {"rgb", 24, {}, 0},
+      {"cmyk", 32, {}, 1},
       {"palette", 8, SomeColours(), 0},
   };
   for (const auto& c : cases) {

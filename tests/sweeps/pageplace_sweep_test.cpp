@@ -178,8 +178,8 @@ TEST_F(PageplaceSweep, EveryServiceCallFailsCleanly) {
       ASSERT_NE(found, kServiceOutcomes.end()) << scenario.name << " calls " << service;
       swept.insert(service);
       for (int nth = 1; nth <= count; ++nth) {
-        std::string what = std::string(scenario.name) + ", " + service + " call " +
-                           std::to_string(nth);
+        std::string what =
+            std::string(scenario.name) + ", " + service + " call " + std::to_string(nth);
         int32_t liveBefore = FilterMemoryLiveBlocks();
         Start(scenario);
         host_->Failures().Fail(service, CallsSoFar(service) + nth);

@@ -72,8 +72,8 @@ TEST(PixplaceServiceSweep, EveryServiceCallFailsCleanly) {
       auto found = kEffects.find(service);
       ASSERT_NE(found, kEffects.end()) << scenario.name << " calls " << service;
       for (int nth = 1; nth <= count; ++nth) {
-        bool fails = found->second == FailsCommand ||
-                     (found->second == FirstCallFailsCommand && nth == 1);
+        bool fails =
+            found->second == FailsCommand || (found->second == FirstCallFailsCommand && nth == 1);
         Sweep(scenario, service, nth, clean.result, StatusUnsupported, fails);
       }
       swept.insert(service);

@@ -58,8 +58,8 @@ bool EncodeImage(const std::string& path, std::string* codeStream) {
 }
 
 std::string Stream(const std::string& dictionary, const std::string& bytes) {
-  return "<< " + dictionary + " /Length " + std::to_string(bytes.size()) + " >>\nstream\n" +
-         bytes + "\nendstream";
+  return "<< " + dictionary + " /Length " + std::to_string(bytes.size()) + " >>\nstream\n" + bytes +
+         "\nendstream";
 }
 
 std::string Font(const char* name) {
@@ -83,8 +83,8 @@ std::vector<std::string> Objects(const std::string& codeStream) {
       Font("Times-Roman"),
       Font("Helvetica"),
       Font("Courier"),
-      Stream("/Type /XObject /Subtype /Image /Width " + std::to_string(kImageWidth) +
-                 " /Height " + std::to_string(kImageHeight) +
+      Stream("/Type /XObject /Subtype /Image /Width " + std::to_string(kImageWidth) + " /Height " +
+                 std::to_string(kImageHeight) +
                  " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /JPXDecode",
              codeStream),
   };

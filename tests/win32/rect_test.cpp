@@ -37,8 +37,8 @@ TEST(Rect, IntersectionOrAllZero) {
   for (const Case& c : cases) {
     RECT out = Rect(7, 7, 7, 7);
     EXPECT_EQ(IntersectRect(&out, &c.a, &c.b), c.result);
-    EXPECT_TRUE(Same(out, c.expected)) << out.left << "," << out.top << "," << out.right << ","
-                                       << out.bottom;
+    EXPECT_TRUE(Same(out, c.expected))
+        << out.left << "," << out.top << "," << out.right << "," << out.bottom;
   }
 }
 

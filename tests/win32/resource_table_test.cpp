@@ -68,8 +68,8 @@ TEST(ResourceTable, DamagedSizesStopTheParse) {
     size_t offset;
     DWORD value;
   } cases[] = {
-      {32, 0xFFFFFFF0u}, {32, 0x7FFFFFFFu}, {36, 0},  {36, 8},
-      {36, 0xFFFFFFFFu}, {36, 31},          {4, 0},   {4, 0xFFFFFFFCu},
+      {32, 0xFFFFFFF0u}, {32, 0x7FFFFFFFu}, {36, 0}, {36, 8},
+      {36, 0xFFFFFFFFu}, {36, 31},          {4, 0},  {4, 0xFFFFFFFCu},
   };
   for (const Case& c : cases) {
     std::vector<BYTE> damaged = image;

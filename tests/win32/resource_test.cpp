@@ -178,8 +178,8 @@ TEST(Module, ProgramWithoutResourcesRegistersWithNone) {
 TEST(ResourceSection, ObjcopyGivesBackTheResImage) {
   std::string out = ::testing::TempDir() + "rsrc_roundtrip.res";
   std::string section = "--only-section=.rsrc";
-  const char* argv[] = {OBJCOPY_PATH, "-O", "binary", section.c_str(), TEST_MODULE_PATH,
-                        out.c_str(),  nullptr};
+  const char* argv[] = {OBJCOPY_PATH,     "-O",        "binary", section.c_str(),
+                        TEST_MODULE_PATH, out.c_str(), nullptr};
   pid_t child;
   ASSERT_EQ(posix_spawn(&child, OBJCOPY_PATH, nullptr, nullptr, (char* const*)argv, environ), 0);
   int status = 0;

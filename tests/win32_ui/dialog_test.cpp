@@ -255,7 +255,9 @@ TEST_P(HelpKeys, F1SendsTheControlsHelpInfoToTheDialog) {
 INSTANTIATE_TEST_SUITE_P(Ui, HelpKeys,
                          ::testing::Values(HelpCase{1001, 0x1234}, HelpCase{1002, 0x5678},
                                            HelpCase{IDOK, 0}),
-                         [](const auto& info) { return "Control" + std::to_string(info.param.id); });
+                         [](const auto& info) {
+                           return "Control" + std::to_string(info.param.id);
+                         });
 
 TEST_F(UiTest, RightClickSendsContextMenuWithTheWindowAndScreenPoint) {
   DialogLog log;
@@ -278,7 +280,9 @@ TEST_F(UiTest, MessageBoxesAreRecordedAndAnsweredWithTheFirstButton) {
   const struct {
     UINT type;
     int answer;
-  } cases[] = {{MB_OK, IDOK}, {MB_OKCANCEL | MB_ICONWARNING, IDOK}, {MB_YESNO, IDYES},
+  } cases[] = {{MB_OK, IDOK},
+               {MB_OKCANCEL | MB_ICONWARNING, IDOK},
+               {MB_YESNO, IDYES},
                {MB_RETRYCANCEL, IDRETRY}};
   for (const auto& c : cases) EXPECT_EQ(MessageBoxA(host, "Text", nullptr, c.type), c.answer);
   ASSERT_EQ(Win32MessageBoxCount(), 4);

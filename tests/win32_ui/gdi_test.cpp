@@ -90,44 +90,53 @@ TEST_P(Lines, PaintUpToButNotIncludingTheEndPoint) {
   EXPECT_TRUE(DeleteObject(pen));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gdi, Lines,
-    ::testing::Values(LineCase{"Down", {2, 1}, {2, 4},
-                               "........\n"
-                               "..#.....\n"
-                               "..#.....\n"
-                               "..#.....\n"
-                               "........\n"
-                               "........\n"},
-                      LineCase{"Left", {6, 0}, {3, 0},
-                               "....###.\n"
-                               "........\n"
-                               "........\n"
-                               "........\n"
-                               "........\n"
-                               "........\n"},
-                      LineCase{"Diagonal", {0, 0}, {4, 4},
-                               "#.......\n"
-                               ".#......\n"
-                               "..#.....\n"
-                               "...#....\n"
-                               "........\n"
-                               "........\n"},
-                      LineCase{"ZeroLength", {3, 3}, {3, 3},
-                               "........\n"
-                               "........\n"
-                               "........\n"
-                               "........\n"
-                               "........\n"
-                               "........\n"},
-                      LineCase{"ClippedFromFarAway", {-2000000000, 2}, {2000000000, 2},
-                               "........\n"
-                               "........\n"
-                               "########\n"
-                               "........\n"
-                               "........\n"
-                               "........\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gdi, Lines,
+                         ::testing::Values(LineCase{"Down",
+                                                    {2, 1},
+                                                    {2, 4},
+                                                    "........\n"
+                                                    "..#.....\n"
+                                                    "..#.....\n"
+                                                    "..#.....\n"
+                                                    "........\n"
+                                                    "........\n"},
+                                           LineCase{"Left",
+                                                    {6, 0},
+                                                    {3, 0},
+                                                    "....###.\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"},
+                                           LineCase{"Diagonal",
+                                                    {0, 0},
+                                                    {4, 4},
+                                                    "#.......\n"
+                                                    ".#......\n"
+                                                    "..#.....\n"
+                                                    "...#....\n"
+                                                    "........\n"
+                                                    "........\n"},
+                                           LineCase{"ZeroLength",
+                                                    {3, 3},
+                                                    {3, 3},
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"},
+                                           LineCase{"ClippedFromFarAway",
+                                                    {-2000000000, 2},
+                                                    {2000000000, 2},
+                                                    "........\n"
+                                                    "........\n"
+                                                    "########\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MemorySurface, PenColourReachesThePixels) {
   HPEN pen = CreatePen(PS_SOLID, 0, RGB(220, 220, 220));

@@ -73,13 +73,19 @@ LRESULT CALLBACK RelayingListProc(HWND list, UINT message, WPARAM wParam, LPARAM
 
 // One tool per column that can show, named after the item its column shows.
 void SetUpToolTips(HWND list, Strip* strip) {
-  strip->toolTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP, 0, 0, 0, 0, list,
-                                   nullptr, nullptr, nullptr);
+  strip->toolTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP, 0, 0, 0, 0, list, nullptr,
+                                   nullptr, nullptr);
   RECT client;
   GetClientRect(list, &client);
   for (int i = 1; i <= client.right / kColumnWidth + 1; i++) {
-    TOOLINFOA tool = {sizeof tool, 0, list, (UINT_PTR)i, {(i - 1) * kColumnWidth, 0,
-                      i * kColumnWidth, client.bottom}, nullptr, (LPSTR) "error", 0};
+    TOOLINFOA tool = {sizeof tool,
+                      0,
+                      list,
+                      (UINT_PTR)i,
+                      {(i - 1) * kColumnWidth, 0, i * kColumnWidth, client.bottom},
+                      nullptr,
+                      (LPSTR) "error",
+                      0};
     char text[32];
     if (i <= strip->items) {
       snprintf(text, sizeof text, "Item %d", i);
@@ -97,7 +103,8 @@ void Fill(HWND dialog, Strip* strip) {
   HWND list = GetDlgItem(dialog, 1001);
   RECT client;
   GetClientRect(list, &client);
-  SendMessageA(list, LB_SETITEMHEIGHT, 0, MAKELPARAM(client.bottom - GetSystemMetrics(SM_CYHSCROLL), 0));
+  SendMessageA(list, LB_SETITEMHEIGHT, 0,
+               MAKELPARAM(client.bottom - GetSystemMetrics(SM_CYHSCROLL), 0));
   SendMessageA(list, LB_SETCOLUMNWIDTH, kColumnWidth, 0);
   for (int i = 0; i < strip->items; i++) SendMessageA(list, LB_ADDSTRING, 0, 0x100 + i * 16);
   SendMessageA(list, LB_SETCURSEL, 0, 0);
@@ -233,7 +240,6 @@ TEST_F(StripTest, ScrollingByColumnsShiftsThePixelsAndDrawsOnlyWhatComesIn) {
     HWND list = GetDlgItem(dialog, 1001);
     top = SendMessageA(list, LB_GETTOPINDEX, 0, 0);
     columns = Columns(list, &selected);
-
   });
   Cancel();
   RunStrip();
@@ -248,7 +254,9 @@ TEST_F(StripTest, ScrollingByColumnsShiftsThePixelsAndDrawsOnlyWhatComesIn) {
 TEST_F(StripTest, ScrollingStopsAtTheLastColumn) {
   LRESULT top = -1;
   script.On(100, [&](HWND dialog) { Win32ScrollColumns(GetDlgItem(dialog, 1001), 10); });
-  script.On(100, [&](HWND dialog) { top = SendMessageA(GetDlgItem(dialog, 1001), LB_GETTOPINDEX, 0, 0); });
+  script.On(100, [&](HWND dialog) {
+    top = SendMessageA(GetDlgItem(dialog, 1001), LB_GETTOPINDEX, 0, 0);
+  });
   Cancel();
   RunStrip();
   EXPECT_EQ(top, 3);  // 8 columns, 5 whole ones visible
@@ -287,7 +295,7 @@ TEST_F(StripTest, DeletingAnItemMovesTheSelectionWithIt) {
 struct TipCase {
   int items;
   int scroll;
-  int column;  // zero-based visible column under the mouse
+  int column;       // zero-based visible column under the mouse
   const char* tip;  // null: none shows
 };
 
@@ -303,7 +311,8 @@ TEST_P(StripTips, NameTheItemUnderTheMouse) {
   bool shown = false;
   char tip[32] = "";
   if (GetParam().scroll) {
-    script.On(100, [&](HWND dialog) { Win32ScrollColumns(GetDlgItem(dialog, 1001), GetParam().scroll); });
+    script.On(
+        100, [&](HWND dialog) { Win32ScrollColumns(GetDlgItem(dialog, 1001), GetParam().scroll); });
   }
   script.On(100, [&](HWND dialog) {
     Win32MoveMouse(GetDlgItem(dialog, 1001), GetParam().column * kColumnWidth + 25, 30);
@@ -355,7 +364,9 @@ std::vector<png_byte> ReadPng(const std::string& path, png_uint_32* width, png_u
 TEST_F(StripTest, SavedPngHoldsWhatTheListDrew) {
   std::string path = ::testing::TempDir() + "strip_" + std::to_string(getpid()) + ".png";
   BOOL saved = FALSE;
-  script.On(100, [&](HWND dialog) { saved = Win32SaveWindowPng(GetDlgItem(dialog, 1001), path.c_str()); });
+  script.On(100, [&](HWND dialog) {
+    saved = Win32SaveWindowPng(GetDlgItem(dialog, 1001), path.c_str());
+  });
   Cancel();
   RunStrip();
   ASSERT_TRUE(saved);

@@ -63,12 +63,14 @@ void WriteHex(PostScriptText* ps, const std::vector<uint8_t>& bytes, const EpsOp
   std::string line = linePrefix;
   for (uint8_t byte : bytes) {
     line += digits[byte >> 4];
-    if (options.hexLineLength > 0 && line.size() - linePrefix.size() >= size_t(options.hexLineLength)) {
+    if (options.hexLineLength > 0 &&
+        line.size() - linePrefix.size() >= size_t(options.hexLineLength)) {
       ps->Line(line);
       line = linePrefix;
     }
     line += digits[byte & 15];
-    if (options.hexLineLength > 0 && line.size() - linePrefix.size() >= size_t(options.hexLineLength)) {
+    if (options.hexLineLength > 0 &&
+        line.size() - linePrefix.size() >= size_t(options.hexLineLength)) {
       ps->Line(line);
       line = linePrefix;
     }
@@ -105,17 +107,21 @@ void WriteProlog(PostScriptText* ps) {
   ps->Line("/@bottomup false def");
   ps->Line("/@rax {mark} bind def");
   ps->Line("/@E {counttomark 4 eq {4 array astore /@box exch def} if cleartomark} bind def");
-  ps->Line("/@bmp {6 {pop} repeat /@comps exch def /@bits exch def /@h exch def /@w exch def}"
-           " bind def");
+  ps->Line(
+      "/@bmp {6 {pop} repeat /@comps exch def /@bits exch def /@h exch def /@w exch def}"
+      " bind def");
   ps->Line("/@hex {currentfile exch readhexstring pop} bind def /@cc /@cc def");
-  ps->Line("/@planes {/@p0 @w string def /@p1 @w string def /@p2 @w string def"
-           " /@p3 @w string def {@p0 @hex} {@p1 @hex} {@p2 @hex} {@p3 @hex} true} bind def");
-  ps->Line("/@rows {/@row @w @bits mul @comps mul 7 add 8 idiv string def {@row @hex} false}"
-           " bind def");
-  ps->Line("/@BMP {pop gsave @box aload pop 2 index sub exch 3 index sub exch 4 2 roll"
-           " translate scale @w @h @bits @bottomup {[@w 0 0 @h 0 0]} {[@w 0 0 @h neg 0 @h]}"
-           " ifelse @planar {@planes} {@rows} ifelse"
-           " @comps colorimage grestore} bind def");
+  ps->Line(
+      "/@planes {/@p0 @w string def /@p1 @w string def /@p2 @w string def"
+      " /@p3 @w string def {@p0 @hex} {@p1 @hex} {@p2 @hex} {@p3 @hex} true} bind def");
+  ps->Line(
+      "/@rows {/@row @w @bits mul @comps mul 7 add 8 idiv string def {@row @hex} false}"
+      " bind def");
+  ps->Line(
+      "/@BMP {pop gsave @box aload pop 2 index sub exch 3 index sub exch 4 2 roll"
+      " translate scale @w @h @bits @bottomup {[@w 0 0 @h 0 0]} {[@w 0 0 @h neg 0 @h]}"
+      " ifelse @planar {@planes} {@rows} ifelse"
+      " @comps colorimage grestore} bind def");
   ps->Line("end");
   ps->Line("%%EndProlog");
 }
@@ -180,9 +186,9 @@ std::array<double, 2> ImageOrigin(const EpsImage& image, const EpsOptions& optio
 
 void WriteEndPageSetupImage(PostScriptText* ps, const EpsImage& image, const EpsOptions& options) {
   std::array<double, 2> origin = ImageOrigin(image, options);
-  std::string place = Format("@rax %.2f %.2f %.2f %.2f @E", origin[0], origin[1],
-                             origin[0] + WidthPoints(image, options),
-                             origin[1] + HeightPoints(image, options));
+  std::string place =
+      Format("@rax %.2f %.2f %.2f %.2f @E", origin[0], origin[1],
+             origin[0] + WidthPoints(image, options), origin[1] + HeightPoints(image, options));
   // Before the "@rax" lines, whose neighbours the filter reads by position.
   if (options.rowsBottomFirst) ps->Line("/@bottomup true def");
   ps->Line("@sv");
@@ -207,11 +213,10 @@ void WriteEndPageSetupImage(PostScriptText* ps, const EpsImage& image, const Eps
 std::string BeginImageProcedure(const EpsImage& image, const EpsOptions& options) {
   std::string w = std::to_string(image.width), h = std::to_string(image.height);
   std::string matrix = options.rowsBottomFirst ? "[" + w + " 0 0 " + h + " 0 0]"
-                                                  : "[" + w + " 0 0 -" + h + " 0 " + h + "]";
+                                               : "[" + w + " 0 0 -" + h + " 0 " + h + "]";
   return "/beginimage {" + w + " " + h + " " + std::to_string(image.bits) + " " + matrix +
-         " {currentfile " + std::to_string(image.RowBytes()) +
-         " string readhexstring pop} false " + std::to_string(image.components) +
-         " colorimage} def";
+         " {currentfile " + std::to_string(image.RowBytes()) + " string readhexstring pop} false " +
+         std::to_string(image.components) + " colorimage} def";
 }
 
 void WriteImageDataImage(PostScriptText* ps, const EpsImage& image, const EpsOptions& options) {
@@ -220,8 +225,8 @@ void WriteImageDataImage(PostScriptText* ps, const EpsImage& image, const EpsOpt
   std::array<double, 2> origin = ImageOrigin(image, options);
   ps->Line("gsave");
   ps->Line(BeginImageProcedure(image, options));
-  ps->Line("%ImageData: " + std::to_string(image.width) + " " + std::to_string(image.height) +
-           " " + std::to_string(image.bits) + " " + std::to_string(image.components) + " " +
+  ps->Line("%ImageData: " + std::to_string(image.width) + " " + std::to_string(image.height) + " " +
+           std::to_string(image.bits) + " " + std::to_string(image.components) + " " +
            std::to_string(density) + " " + std::to_string(density) + " 1 beginimage");
   ps->Line(Format("%.2f %.2f translate %.2f %.2f scale", origin[0], origin[1],
                   WidthPoints(image, options), HeightPoints(image, options)));

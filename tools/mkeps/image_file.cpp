@@ -85,7 +85,9 @@ void PutPixel(EpsImage* image, int32_t x, int32_t y, Rgb pixel) {
     case 1:
       if (Grey(pixel) >= 128) row[x / 8] |= uint8_t(0x80 >> (x % 8));
       break;
-    case 8: row[x] = Grey(pixel); break;
+    case 8:
+      row[x] = Grey(pixel);
+      break;
     case 24:
       row[3 * x] = pixel.r;
       row[3 * x + 1] = pixel.g;

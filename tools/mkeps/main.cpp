@@ -93,36 +93,53 @@ Arguments ParseArguments(int argc, char** argv) {
     if (option == "-h" || option == "--help") {
       fputs(kUsage, stdout);
       exit(0);
-    } else if (option == "-o") args.output = value();
-    else if (option == "--from") args.from = value();
+    } else if (option == "-o")
+      args.output = value();
+    else if (option == "--from")
+      args.from = value();
     else if (option == "--pattern") {
       if (sscanf(value(), "%dx%d", &args.patternWidth, &args.patternHeight) != 2 ||
           args.patternWidth < 1 || args.patternHeight < 1)
         Fail("--pattern wants WIDTHxHEIGHT");
-    } else if (option == "--depth") args.depth = ParseInt(value(), "--depth");
-    else if (option == "--layout") args.options.layout = ParseLayout(value());
-    else if (option == "--planar") args.options.planar = true;
-    else if (option == "--version") args.options.creatorVersion = ParseInt(value(), "--version");
-    else if (option == "--dpi") args.options.dpi = ParseInt(value(), "--dpi");
-    else if (option == "--hex-line") args.options.hexLineLength = ParseInt(value(), "--hex-line");
-    else if (option == "--lowercase") args.options.lowercaseHex = true;
-    else if (option == "--crlf") args.options.crlf = true;
-    else if (option == "--block") args.options.embeddedBlock = ParseHexBytes(value());
+    } else if (option == "--depth")
+      args.depth = ParseInt(value(), "--depth");
+    else if (option == "--layout")
+      args.options.layout = ParseLayout(value());
+    else if (option == "--planar")
+      args.options.planar = true;
+    else if (option == "--version")
+      args.options.creatorVersion = ParseInt(value(), "--version");
+    else if (option == "--dpi")
+      args.options.dpi = ParseInt(value(), "--dpi");
+    else if (option == "--hex-line")
+      args.options.hexLineLength = ParseInt(value(), "--hex-line");
+    else if (option == "--lowercase")
+      args.options.lowercaseHex = true;
+    else if (option == "--crlf")
+      args.options.crlf = true;
+    else if (option == "--block")
+      args.options.embeddedBlock = ParseHexBytes(value());
     else if (option == "--block-size") {
       std::vector<uint8_t> block(size_t(ParseInt(value(), "--block-size")));
       for (size_t k = 0; k < block.size(); ++k) block[k] = uint8_t(k * 37 + 11);
       args.options.embeddedBlock = block;
-    } else if (option == "--clip") args.clip = value();
-    else if (option == "--clip-oval") args.clipOval = true;
+    } else if (option == "--clip")
+      args.clip = value();
+    else if (option == "--clip-oval")
+      args.clipOval = true;
     else if (option == "--bbox") {
       std::array<int32_t, 4> box;
       if (sscanf(value(), "%d,%d,%d,%d", &box[0], &box[1], &box[2], &box[3]) != 4)
         Fail("--bbox wants L,B,R,T");
       args.options.boundingBox = box;
-    } else if (option == "--dos") args.options.dosContainer = true;
-    else if (option == "--tiff-preview") args.tiffPreview = args.options.dosContainer = true;
-    else if (option == "--wmf-preview") args.wmfPreview = args.options.dosContainer = true;
-    else Fail("unknown option " + option + "\n" + kUsage);
+    } else if (option == "--dos")
+      args.options.dosContainer = true;
+    else if (option == "--tiff-preview")
+      args.tiffPreview = args.options.dosContainer = true;
+    else if (option == "--wmf-preview")
+      args.wmfPreview = args.options.dosContainer = true;
+    else
+      Fail("unknown option " + option + "\n" + kUsage);
   }
   if (args.output.empty() || (args.from.empty() == (args.patternWidth == 0)))
     Fail(std::string("one of --pattern and --from, and -o, are needed\n") + kUsage);
@@ -169,8 +186,8 @@ std::string OvalPath(const EpsImage& image) {
            "m %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g "
            "C %g %g %g %g %g %g C %g %g %g %g %g %g z",
            cx + rx, cy, cx + rx, cy + k * ry, cx + k * rx, cy + ry, cx, cy + ry, cx - k * rx,
-           cy + ry, cx - rx, cy + k * ry, cx - rx, cy, cx - rx, cy - k * ry, cx - k * rx,
-           cy - ry, cx, cy - ry, cx + k * rx, cy - ry, cx + rx, cy - k * ry, cx + rx, cy);
+           cy + ry, cx - rx, cy + k * ry, cx - rx, cy, cx - rx, cy - k * ry, cx - k * rx, cy - ry,
+           cx, cy - ry, cx + k * rx, cy - ry, cx + rx, cy - k * ry, cx + rx, cy);
   return text;
 }
 

@@ -7,10 +7,14 @@
 
 PatternColor PatternColorOf(int pageIndex, PdfQuadrant quadrant) {
   switch (quadrant) {
-    case TopLeft: return {255, 0, 0};
-    case TopRight: return {0, 255, 0};
-    case BottomLeft: return {0, 0, 255};
-    case BottomRight: break;
+    case TopLeft:
+      return {255, 0, 0};
+    case TopRight:
+      return {0, 255, 0};
+    case BottomLeft:
+      return {0, 0, 255};
+    case BottomRight:
+      break;
   }
   uint8_t mark = static_cast<uint8_t>(32 * (pageIndex % 8));
   return {mark, static_cast<uint8_t>(255 - mark), 128};

@@ -81,7 +81,8 @@ void SetTags(TIFF* tiff, const EpsImage& image, const TiffPreviewOptions& option
   float resolution = float(options.perCentimetre ? options.dpi / 2.54 : options.dpi);
   TIFFSetField(tiff, TIFFTAG_XRESOLUTION, resolution);
   TIFFSetField(tiff, TIFFTAG_YRESOLUTION, resolution);
-  TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, options.perCentimetre ? RESUNIT_CENTIMETER : RESUNIT_INCH);
+  TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT,
+               options.perCentimetre ? RESUNIT_CENTIMETER : RESUNIT_INCH);
 }
 
 bool WriteRows(TIFF* tiff, const EpsImage& image) {

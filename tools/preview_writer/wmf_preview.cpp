@@ -24,7 +24,9 @@ class LeWriter {
     U16(value & 0xFFFF);
     U16(value >> 16);
   }
-  void Append(const std::vector<uint8_t>& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
+  void Append(const std::vector<uint8_t>& more) {
+    bytes.insert(bytes.end(), more.begin(), more.end());
+  }
   std::vector<uint8_t> bytes;
 };
 
@@ -38,7 +40,8 @@ std::vector<uint8_t> PlaceableHeader(int32_t width, int32_t height, uint16_t uni
   header.U16(unitsPerInch);
   header.U32(0);
   uint16_t checksum = 0;
-  for (size_t i = 0; i < 20; i += 2) checksum ^= uint16_t(header.bytes[i] | header.bytes[i + 1] << 8);
+  for (size_t i = 0; i < 20; i += 2)
+    checksum ^= uint16_t(header.bytes[i] | header.bytes[i + 1] << 8);
   header.U16(checksum);
   return header.bytes;
 }

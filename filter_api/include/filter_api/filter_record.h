@@ -48,8 +48,8 @@ enum HostFilterId : int32_t {
 struct HostServices;
 
 typedef int(WINAPI* PutRowsProc)(void* data, int32_t firstRow, int32_t zero, int32_t rowCount,
-                                  int32_t width, int32_t bytesPerRow, int32_t percent,
-                                  uint32_t userData);
+                                 int32_t width, int32_t bytesPerRow, int32_t percent,
+                                 uint32_t userData);
 typedef void(WINAPI* ProgressProc)(int32_t percent, uint32_t progressData);
 
 constexpr int32_t kFilterRecordSize = 688;
@@ -57,50 +57,50 @@ constexpr int32_t kFilterRecordSize = 688;
 // Bytes marked reserved belong to the host: filters neither read nor write
 // them, and a record built by a filter zero-fills them.
 struct FilterRecord {
-  int32_t recordSize;          // 0
-  uint32_t flags;              // 4
-  uint8_t reserved8[4];        // 8
-  int32_t infoA;               // 12
-  int32_t infoB;               // 16
-  uint8_t reserved20[4];       // 20
-  int32_t width;               // 24
-  int32_t height;              // 28
-  int32_t bitsPerPixel;        // 32
-  int32_t rowBitsPerPixel;     // 36
-  int32_t xResolution;         // 40
-  int32_t yResolution;         // 44
-  int32_t infoC;               // 48
-  char* filePath;              // 52
-  uint8_t reserved56[12];      // 56
-  uint8_t* fileData;           // 68
-  uint8_t reserved72[4];       // 72
-  uint32_t importResult;       // 76
-  uint8_t reserved80[16];      // 80
-  RECT frameRect;              // 96
-  int32_t filterId;            // 112
-  int32_t status;              // 116
-  uint8_t reserved120[4];      // 120
-  int32_t paletteSize;         // 124
-  uint8_t* palette;            // 128
-  uint32_t fileSize;           // 132
-  void* tempFileRef;           // 136
-  uint8_t reserved140[36];     // 140
-  int32_t infoD;               // 176
-  uint8_t reserved180[8];      // 180
-  void* extraData;             // 188
-  uint8_t reserved192[8];      // 192
-  HWND parentWindow;           // 200
-  uint8_t reserved204[40];     // 204
-  uint32_t hostContext;        // 244
-  uint32_t userData;           // 248
-  uint32_t progressData;       // 252
-  uint8_t reserved256[4];      // 256
-  HostServices* services;      // 260
-  uint8_t reserved264[80];     // 264
-  ProgressProc progressProc;   // 344
-  uint8_t reserved348[44];     // 348
-  PutRowsProc putRowsProc;     // 392
-  uint8_t reserved396[292];    // 396
+  int32_t recordSize;         // 0
+  uint32_t flags;             // 4
+  uint8_t reserved8[4];       // 8
+  int32_t infoA;              // 12
+  int32_t infoB;              // 16
+  uint8_t reserved20[4];      // 20
+  int32_t width;              // 24
+  int32_t height;             // 28
+  int32_t bitsPerPixel;       // 32
+  int32_t rowBitsPerPixel;    // 36
+  int32_t xResolution;        // 40
+  int32_t yResolution;        // 44
+  int32_t infoC;              // 48
+  char* filePath;             // 52
+  uint8_t reserved56[12];     // 56
+  uint8_t* fileData;          // 68
+  uint8_t reserved72[4];      // 72
+  uint32_t importResult;      // 76
+  uint8_t reserved80[16];     // 80
+  RECT frameRect;             // 96
+  int32_t filterId;           // 112
+  int32_t status;             // 116
+  uint8_t reserved120[4];     // 120
+  int32_t paletteSize;        // 124
+  uint8_t* palette;           // 128
+  uint32_t fileSize;          // 132
+  void* tempFileRef;          // 136
+  uint8_t reserved140[36];    // 140
+  int32_t infoD;              // 176
+  uint8_t reserved180[8];     // 180
+  void* extraData;            // 188
+  uint8_t reserved192[8];     // 192
+  HWND parentWindow;          // 200
+  uint8_t reserved204[40];    // 204
+  uint32_t hostContext;       // 244
+  uint32_t userData;          // 248
+  uint32_t progressData;      // 252
+  uint8_t reserved256[4];     // 256
+  HostServices* services;     // 260
+  uint8_t reserved264[80];    // 264
+  ProgressProc progressProc;  // 344
+  uint8_t reserved348[44];    // 348
+  PutRowsProc putRowsProc;    // 392
+  uint8_t reserved396[292];   // 396
 };
 
 static_assert(sizeof(FilterRecord) == kFilterRecordSize);
@@ -141,19 +141,33 @@ typedef int(WINAPI* FilterEntryProc)(uint32_t command, FilterRecord* record);
 // Name of a status code as the table gives it, or null for other values.
 inline const char* FilterStatusName(int32_t status) {
   switch (status) {
-    case StatusFailed: return "StatusFailed";
-    case StatusOutputPath: return "StatusOutputPath";
-    case StatusNoMemory: return "StatusNoMemory";
-    case StatusCode24851: return "StatusCode24851";
-    case StatusCreateFile: return "StatusCreateFile";
-    case StatusUnsupported: return "StatusUnsupported";
-    case StatusNotRecognized: return "StatusNotRecognized";
-    case StatusReadError: return "StatusReadError";
-    case StatusCode24859: return "StatusCode24859";
-    case StatusCode24861: return "StatusCode24861";
-    case StatusCode24863: return "StatusCode24863";
-    case StatusLibraryInit: return "StatusLibraryInit";
-    case StatusCode24979: return "StatusCode24979";
-    default: return nullptr;
+    case StatusFailed:
+      return "StatusFailed";
+    case StatusOutputPath:
+      return "StatusOutputPath";
+    case StatusNoMemory:
+      return "StatusNoMemory";
+    case StatusCode24851:
+      return "StatusCode24851";
+    case StatusCreateFile:
+      return "StatusCreateFile";
+    case StatusUnsupported:
+      return "StatusUnsupported";
+    case StatusNotRecognized:
+      return "StatusNotRecognized";
+    case StatusReadError:
+      return "StatusReadError";
+    case StatusCode24859:
+      return "StatusCode24859";
+    case StatusCode24861:
+      return "StatusCode24861";
+    case StatusCode24863:
+      return "StatusCode24863";
+    case StatusLibraryInit:
+      return "StatusLibraryInit";
+    case StatusCode24979:
+      return "StatusCode24979";
+    default:
+      return nullptr;
   }
 }

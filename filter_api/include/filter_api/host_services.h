@@ -25,27 +25,27 @@ typedef int(WINAPI* WriteTempFileProc)(HMMIO file, const void* bytes, int32_t co
 constexpr size_t kHostServicesSize = 720;
 
 struct HostServices {
-  FilterServiceProc ImportWithFilter;      // 0
-  uint8_t reserved4[4];                    // 4
-  FilterServiceProc InfoWithFilter;        // 8
-  FilterServiceProc ReleaseWithFilter;     // 12
-  uint8_t reserved16[4];                   // 16
-  GetHelpPathProc GetHelpPath;             // 20
-  uint8_t reserved24[68];                  // 24
-  AttachOutputFileProc AttachOutputFile;   // 92
-  uint8_t reserved96[80];                  // 96
-  CreateTempFileProc CreateTempFile;       // 176
-  CloseTempFileProc CloseTempFile;         // 180
-  GetTempFilePathProc GetTempFilePath;     // 184
-  ReleaseTempFileProc ReleaseTempFile;     // 188
-  uint8_t reserved192[16];                 // 192
-  ShowHelpProc ShowHelp;                   // 208
-  uint8_t reserved212[4];                  // 212
-  ShowHelpProc ShowContextHelp;            // 216
-  uint8_t reserved220[444];                // 220
-  RenameTempFileProc RenameTempFile;       // 664
-  uint8_t reserved668[48];                 // 668
-  WriteTempFileProc WriteTempFile;         // 716
+  FilterServiceProc ImportWithFilter;     // 0
+  uint8_t reserved4[4];                   // 4
+  FilterServiceProc InfoWithFilter;       // 8
+  FilterServiceProc ReleaseWithFilter;    // 12
+  uint8_t reserved16[4];                  // 16
+  GetHelpPathProc GetHelpPath;            // 20
+  uint8_t reserved24[68];                 // 24
+  AttachOutputFileProc AttachOutputFile;  // 92
+  uint8_t reserved96[80];                 // 96
+  CreateTempFileProc CreateTempFile;      // 176
+  CloseTempFileProc CloseTempFile;        // 180
+  GetTempFilePathProc GetTempFilePath;    // 184
+  ReleaseTempFileProc ReleaseTempFile;    // 188
+  uint8_t reserved192[16];                // 192
+  ShowHelpProc ShowHelp;                  // 208
+  uint8_t reserved212[4];                 // 212
+  ShowHelpProc ShowContextHelp;           // 216
+  uint8_t reserved220[444];               // 220
+  RenameTempFileProc RenameTempFile;      // 664
+  uint8_t reserved668[48];                // 668
+  WriteTempFileProc WriteTempFile;        // 716
 };
 
 static_assert(sizeof(HostServices) == kHostServicesSize);

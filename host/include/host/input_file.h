@@ -46,5 +46,5 @@ HOST_API bool ReadInputFile(const std::string& path, InputFile* file, std::strin
 HOST_API void SetRecordFile(FilterRecord& record, InputFile& file);
 
 // Reads a whole regular file of at most maxSize bytes.
-HOST_API bool ReadFileBytes(const std::string& path, uint64_t maxSize,
-                            std::vector<uint8_t>* bytes, std::string* error);
+HOST_API bool ReadFileBytes(const std::string& path, uint64_t maxSize, std::vector<uint8_t>* bytes,
+                            std::string* error);

@@ -22,7 +22,7 @@ struct HOST_API OutputFile {
   uint32_t hostContext = 0;
   TempFileId id = 0;
   std::string path;
-  bool released = false;        // the temporary file is gone; bytes holds its content
+  bool released = false;  // the temporary file is gone; bytes holds its content
   std::vector<uint8_t> bytes;
 };
 

@@ -80,8 +80,7 @@ PLACEDPDF_API PdfFixed FixedMul(PdfFixed a, PdfFixed b);
 // 24-bit RGB raster (see records.h) or there is no memory. memory may be
 // null for ASmalloc and ASfree. The raster must outlive the device.
 PLACEDPDF_API PdfRasterDevice AGMNewRasterDev(const PdfMemoryProcs* memory,
-                                              const PdfRasterDeviceRecord* record,
-                                              void* reserved);
+                                              const PdfRasterDeviceRecord* record, void* reserved);
 // A port drawing on the device, its matrix the identity (device pixels);
 // null on failure.
 PLACEDPDF_API PdfPort AGMNewRasterPort(const PdfMemoryProcs* memory, void* reserved1,
@@ -98,9 +97,9 @@ PLACEDPDF_API void AGMDeleteRasterDev(PdfRasterDevice device);
 // Draws the page through the port's matrix (user space to device pixels),
 // over what the pixels already hold; nothing outside the crop box is
 // touched. The flags are accepted; the drawing does not depend on them.
-PLACEDPDF_API void PDPageDrawContents(PdfPage page, PdfPort port, void* reserved1,
-                                      uint32_t flags, void* reserved2, void* reserved3,
-                                      void* reserved4, void* reserved5);
+PLACEDPDF_API void PDPageDrawContents(PdfPage page, PdfPort port, void* reserved1, uint32_t flags,
+                                      void* reserved2, void* reserved3, void* reserved4,
+                                      void* reserved5);
 
 // Prints the page ranges of params->printParams as PostScript through
 // params->write: one page as Encapsulated PostScript, more as a PostScript

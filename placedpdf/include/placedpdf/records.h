@@ -51,8 +51,7 @@ typedef struct PdfPrintParams {
 typedef int32_t(PLACEDPDF_PROC* PdfWriteProc)(const char* data, int32_t count, void* record);
 typedef PdfBool(PLACEDPDF_PROC* PdfCancelProc)(void);
 typedef PdfBool(PLACEDPDF_PROC* PdfFontFilterProc)(PdfFont font);
-typedef PdfBool(PLACEDPDF_PROC* PdfFontStreamProc)(PdfPsStream stream, PdfFont font,
-                                                   void* record);
+typedef PdfBool(PLACEDPDF_PROC* PdfFontStreamProc)(PdfPsStream stream, PdfFont font, void* record);
 
 typedef struct PdfPsParams {
   int32_t size;  // sizeof(PdfPsParams)

@@ -12,7 +12,7 @@
 // caller removes them.
 #define PLACEDPDF_PROC __attribute__((cdecl))
 
-typedef int16_t PdfBool;  // 0 is false, anything else true
+typedef int16_t PdfBool;   // 0 is false, anything else true
 typedef uint16_t PdfAtom;  // 0 is no atom
 #define PdfNullAtom ((PdfAtom)0)
 

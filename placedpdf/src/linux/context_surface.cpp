@@ -13,8 +13,7 @@ void ContextOrigin(HDC, double* x, double* y) { *x = *y = 0; }
 
 int32_t OpenContextSurface(HDC dc, cairo_surface_t** surface) {
   Win32Surface pixels;
-  if (!Win32GetSurface(dc, &pixels) || !pixels.pixels || pixels.width <= 0 ||
-      pixels.height <= 0 ||
+  if (!Win32GetSurface(dc, &pixels) || !pixels.pixels || pixels.width <= 0 || pixels.height <= 0 ||
       pixels.stride < cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, pixels.width)) {
     return PdfErrSurface;
   }

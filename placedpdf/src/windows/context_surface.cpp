@@ -47,9 +47,8 @@ void* CopyIn(ContextCopy* copy) {
   copy->bitmap = CreateDIBSection(copy->target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!copy->memory || !copy->bitmap) return nullptr;
   copy->previous = SelectObject(copy->memory, copy->bitmap);
-  if (!copy->previous ||
-      !BitBlt(copy->memory, 0, 0, Width(copy->box), Height(copy->box), copy->target,
-              copy->box.left, copy->box.top, SRCCOPY)) {
+  if (!copy->previous || !BitBlt(copy->memory, 0, 0, Width(copy->box), Height(copy->box),
+                                 copy->target, copy->box.left, copy->box.top, SRCCOPY)) {
     return nullptr;
   }
   GdiFlush();
@@ -72,8 +71,7 @@ void ContextOrigin(HDC dc, double* x, double* y) {
 
 int32_t OpenContextSurface(HDC dc, cairo_surface_t** surface) {
   RECT box = {};
-  if (!UsableContext(dc) || GetClipBox(dc, &box) == ERROR || Width(box) <= 0 ||
-      Height(box) <= 0) {
+  if (!UsableContext(dc) || GetClipBox(dc, &box) == ERROR || Width(box) <= 0 || Height(box) <= 0) {
     return PdfErrSurface;
   }
   auto* copy = new (std::nothrow) ContextCopy{dc, box, nullptr, nullptr, nullptr};
@@ -83,11 +81,10 @@ int32_t OpenContextSurface(HDC dc, cairo_surface_t** surface) {
     DeleteCopy(copy);
     return PdfErrSurface;
   }
-  *surface = cairo_image_surface_create_for_data(bits, CAIRO_FORMAT_RGB24, Width(box),
-                                                 Height(box), 4 * Width(box));
+  *surface = cairo_image_surface_create_for_data(bits, CAIRO_FORMAT_RGB24, Width(box), Height(box),
+                                                 4 * Width(box));
   if (cairo_surface_status(*surface) != CAIRO_STATUS_SUCCESS ||
-      cairo_surface_set_user_data(*surface, &kCopyKey, copy, DeleteCopy) !=
-          CAIRO_STATUS_SUCCESS) {
+      cairo_surface_set_user_data(*surface, &kCopyKey, copy, DeleteCopy) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(*surface);
     DeleteCopy(copy);
     return PdfErrSurface;

@@ -13,7 +13,7 @@ namespace {
 
 int32_t OpenError(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? PdfErrFileNotFound
-                                                                         : PdfErrFileRead;
+                                                                        : PdfErrFileRead;
 }
 
 // Only a file on a disk: reads from a pipe or a device would wait.

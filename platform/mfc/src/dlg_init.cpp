@@ -16,9 +16,11 @@ const WORD kComboAdd16 = 0x0403;
 UINT AddMessage(WORD message) {
   switch (message) {
     case kListAdd16:
-    case LB_ADDSTRING: return LB_ADDSTRING;
+    case LB_ADDSTRING:
+      return LB_ADDSTRING;
     case kComboAdd16:
-    case CB_ADDSTRING: return CB_ADDSTRING;
+    case CB_ADDSTRING:
+      return CB_ADDSTRING;
   }
   return 0;
 }

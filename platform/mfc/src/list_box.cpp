@@ -40,10 +40,17 @@ void CListBox::DeleteItem(LPDELETEITEMSTRUCT) {}
 
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
-    case WM_DRAWITEM: DrawItem((LPDRAWITEMSTRUCT)lParam); break;
-    case WM_MEASUREITEM: MeasureItem((LPMEASUREITEMSTRUCT)lParam); break;
-    case WM_DELETEITEM: DeleteItem((LPDELETEITEMSTRUCT)lParam); break;
-    default: return CWnd::OnChildNotify(message, wParam, lParam, result);
+    case WM_DRAWITEM:
+      DrawItem((LPDRAWITEMSTRUCT)lParam);
+      break;
+    case WM_MEASUREITEM:
+      MeasureItem((LPMEASUREITEMSTRUCT)lParam);
+      break;
+    case WM_DELETEITEM:
+      DeleteItem((LPDELETEITEMSTRUCT)lParam);
+      break;
+    default:
+      return CWnd::OnChildNotify(message, wParam, lParam, result);
   }
   *result = TRUE;
   return TRUE;

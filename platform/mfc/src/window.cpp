@@ -103,12 +103,17 @@ BOOL CWnd::ReflectToChild(UINT message, WPARAM /*wParam*/, LPARAM lParam, LRESUL
   if (!lParam) return FALSE;
   HWND child = nullptr;
   switch (message) {
-    case WM_DRAWITEM: child = ((const DRAWITEMSTRUCT*)lParam)->hwndItem; break;
-    case WM_DELETEITEM: child = ((const DELETEITEMSTRUCT*)lParam)->hwndItem; break;
+    case WM_DRAWITEM:
+      child = ((const DRAWITEMSTRUCT*)lParam)->hwndItem;
+      break;
+    case WM_DELETEITEM:
+      child = ((const DELETEITEMSTRUCT*)lParam)->hwndItem;
+      break;
     case WM_MEASUREITEM:
       child = ::GetDlgItem(m_hWnd, (int)((const MEASUREITEMSTRUCT*)lParam)->CtlID);
       break;
-    default: return FALSE;
+    default:
+      return FALSE;
   }
   CWnd* object = FromHandlePermanent(child);
   return object && object != this &&

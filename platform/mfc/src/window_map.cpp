@@ -55,7 +55,8 @@ HWND CWnd::Detach() {
 
 BOOL CWnd::SubclassWindow(HWND window) {
   if (!::IsWindow(window) || !Attach(window)) return FALSE;
-  m_pfnSuper = (WNDPROC)(uintptr_t)SetWindowLongA(window, GWL_WNDPROC, (LONG)(uintptr_t)WindowProcOf);
+  m_pfnSuper =
+      (WNDPROC)(uintptr_t)SetWindowLongA(window, GWL_WNDPROC, (LONG)(uintptr_t)WindowProcOf);
   return TRUE;
 }
 

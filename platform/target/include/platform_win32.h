@@ -34,10 +34,10 @@ inline void explicit_bzero(void* data, size_t size) { SecureZeroMemory(data, siz
 // A DLL's entry point is the function the loader calls by the name DllMain:
 // the module's own entry, given after the globals it uses, is called from it.
 typedef BOOL(WINAPI* DllMainProc)(HINSTANCE, DWORD, LPVOID);
-#define WIN32_MODULE_ENTRY(dllMain)                                           \
-  static const DllMainProc win32ModuleEntry = (dllMain);                      \
+#define WIN32_MODULE_ENTRY(dllMain)                                            \
+  static const DllMainProc win32ModuleEntry = (dllMain);                       \
   extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID how) { \
-    return win32ModuleEntry(module, reason, how);                             \
+    return win32ModuleEntry(module, reason, how);                              \
   }
 #else
 #include "windows.h"

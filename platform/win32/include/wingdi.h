@@ -72,8 +72,8 @@ WIN32_API BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous);
 WIN32_API BOOL WINAPI LineTo(HDC dc, int x, int y);
 
 // PatBlt over x, y, width, height; a negative width or height extends the
-// area to the left or upwards from column x or row y, which it includes. DSTINVERT inverts the colour bits; PATCOPY and
-// PATINVERT use the selected brush.
+// area to the left or upwards from column x or row y, which it includes. DSTINVERT inverts the
+// colour bits; PATCOPY and PATINVERT use the selected brush.
 WIN32_API BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 // Fills left..right-1 by top..bottom-1 with the brush.
 WIN32_API int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush);

@@ -371,7 +371,7 @@ typedef WORD ATOM;
 
 #define MAKEWORD(low, high) ((WORD)(((BYTE)(low)) | ((WORD)((BYTE)(high))) << 8))
 #define MAKELONG(low, high) ((LONG)(((WORD)(low)) | ((DWORD)((WORD)(high))) << 16))
-#define LOWORD(l) ((WORD)((DWORD)(l) & 0xFFFF))
+#define LOWORD(l) ((WORD)((DWORD)(l)&0xFFFF))
 #define HIWORD(l) ((WORD)((DWORD)(l) >> 16))
 #define MAKEWPARAM(low, high) ((WPARAM)(DWORD)MAKELONG(low, high))
 #define MAKELPARAM(low, high) ((LPARAM)(DWORD)MAKELONG(low, high))
@@ -604,14 +604,14 @@ WIN32_API BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* rect
 WIN32_API HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND parent,
                                          DLGPROC proc, LPARAM param);
 // size: the bytes available at the template.
-WIN32_API HWND Win32CreateDialogIndirect(HINSTANCE instance, const void* dialogTemplate,
-                                         DWORD size, HWND parent, DLGPROC proc, LPARAM param);
+WIN32_API HWND Win32CreateDialogIndirect(HINSTANCE instance, const void* dialogTemplate, DWORD size,
+                                         HWND parent, DLGPROC proc, LPARAM param);
 // Runs the dialog modally: the owner is disabled while it runs and enabled
 // again before the dialog is destroyed. -1 when the dialog cannot be made.
 WIN32_API INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND parent,
                                          DLGPROC proc, LPARAM param);
-WIN32_API INT_PTR Win32DialogBoxIndirect(HINSTANCE instance, const void* dialogTemplate,
-                                         DWORD size, HWND parent, DLGPROC proc, LPARAM param);
+WIN32_API INT_PTR Win32DialogBoxIndirect(HINSTANCE instance, const void* dialogTemplate, DWORD size,
+                                         HWND parent, DLGPROC proc, LPARAM param);
 WIN32_API BOOL WINAPI EndDialog(HWND dialog, INT_PTR result);
 WIN32_API LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // Tab, Enter, Escape and the arrow keys of a dialog; TRUE when the message
@@ -627,7 +627,6 @@ WIN32_API HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous
 // (Win32GetMessageBox) and answered at once with its first button (IDOK for
 // MB_OK and MB_OKCANCEL).
 WIN32_API int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
-
 
 // The generic names, as programs write them.
 #define RegisterClass RegisterClassA

@@ -49,8 +49,7 @@ LRESULT Insert(HWND combo, ComboData* data, int index, const char* text) {
   ControlItem item;
   item.text = text ? text : "";
   if (index < 0 || index > Count(data)) index = Count(data);
-  if (GetWindowLongA(combo, GWL_STYLE) & CBS_SORT)
-    index = SortedIndex(data->items, item.text);
+  if (GetWindowLongA(combo, GWL_STYLE) & CBS_SORT) index = SortedIndex(data->items, item.text);
   data->items.insert(data->items.begin() + index, item);
   if (data->selection >= index) data->selection++;
   return index;
@@ -94,13 +93,19 @@ int KeyTarget(const ComboData* data, WPARAM key) {
   int page = 8;
   switch (key) {
     case VK_UP:
-    case VK_LEFT: return data->selection - 1;
+    case VK_LEFT:
+      return data->selection - 1;
     case VK_DOWN:
-    case VK_RIGHT: return data->selection + 1;
-    case VK_PRIOR: return data->selection - page;
-    case VK_NEXT: return data->selection + page;
-    case VK_HOME: return 0;
-    case VK_END: return Count(data) - 1;
+    case VK_RIGHT:
+      return data->selection + 1;
+    case VK_PRIOR:
+      return data->selection - page;
+    case VK_NEXT:
+      return data->selection + page;
+    case VK_HOME:
+      return 0;
+    case VK_END:
+      return Count(data) - 1;
   }
   return -2;
 }
@@ -135,25 +140,37 @@ LRESULT GetItemText(const ComboData* data, int index, char* buffer) {
 LRESULT ComboMessage(HWND combo, ComboData* data, UINT message, WPARAM wParam, LPARAM lParam) {
   int index = (int)wParam;
   switch (message) {
-    case CB_ADDSTRING: return Insert(combo, data, -1, (const char*)lParam);
-    case CB_INSERTSTRING: return Insert(combo, data, index, (const char*)lParam);
-    case CB_DELETESTRING: return Delete(combo, data, index);
-    case CB_RESETCONTENT: DeleteAll(combo, data); return CB_OKAY;
-    case CB_GETCOUNT: return Count(data);
-    case CB_GETCURSEL: return data->selection;
+    case CB_ADDSTRING:
+      return Insert(combo, data, -1, (const char*)lParam);
+    case CB_INSERTSTRING:
+      return Insert(combo, data, index, (const char*)lParam);
+    case CB_DELETESTRING:
+      return Delete(combo, data, index);
+    case CB_RESETCONTENT:
+      DeleteAll(combo, data);
+      return CB_OKAY;
+    case CB_GETCOUNT:
+      return Count(data);
+    case CB_GETCURSEL:
+      return data->selection;
     case CB_SETCURSEL:
       SetSelection(combo, data, index);
       return Valid(data, index) ? index : CB_ERR;
-    case CB_GETLBTEXT: return GetItemText(data, index, (char*)lParam);
+    case CB_GETLBTEXT:
+      return GetItemText(data, index, (char*)lParam);
     case CB_GETLBTEXTLEN:
       return Valid(data, index) ? (LRESULT)data->items[(size_t)index].text.size() : CB_ERR;
-    case CB_GETITEMDATA: return Valid(data, index) ? (LRESULT)data->items[(size_t)index].data : CB_ERR;
+    case CB_GETITEMDATA:
+      return Valid(data, index) ? (LRESULT)data->items[(size_t)index].data : CB_ERR;
     case CB_SETITEMDATA:
       if (!Valid(data, index)) return CB_ERR;
       data->items[(size_t)index].data = (DWORD)lParam;
       return CB_OKAY;
-    case CB_SHOWDROPDOWN: Drop(combo, data, wParam != 0); return TRUE;
-    case CB_GETDROPPEDSTATE: return data->dropped;
+    case CB_SHOWDROPDOWN:
+      Drop(combo, data, wParam != 0);
+      return TRUE;
+    case CB_GETDROPPEDSTATE:
+      return data->dropped;
   }
   return CB_ERR;
 }
@@ -174,7 +191,9 @@ LRESULT CALLBACK ComboBoxProc(HWND combo, UINT message, WPARAM wParam, LPARAM lP
       return CopyText(Valid(data, data->selection) ? data->items[(size_t)data->selection].text : "",
                       (char*)lParam, (int)wParam);
     case WM_GETTEXTLENGTH:
-      return Valid(data, data->selection) ? (LRESULT)data->items[(size_t)data->selection].text.size() : 0;
+      return Valid(data, data->selection)
+                 ? (LRESULT)data->items[(size_t)data->selection].text.size()
+                 : 0;
     case WM_SETTEXT:
       return SelectString(combo, data, (const char*)lParam);
     case WM_LBUTTONDOWN:
@@ -184,13 +203,18 @@ LRESULT CALLBACK ComboBoxProc(HWND combo, UINT message, WPARAM wParam, LPARAM lP
     case WM_KEYDOWN:
       if (PressKey(combo, data, wParam)) return 0;
       break;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    case WM_SETFOCUS: NotifyParent(combo, CBN_SETFOCUS); return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+      NotifyParent(combo, CBN_SETFOCUS);
+      return 0;
     case WM_KILLFOCUS:
       Drop(combo, data, false);
       if (DataOf(combo)) NotifyParent(combo, CBN_KILLFOCUS);
       return 0;
-    case WM_DESTROY: DeleteAll(combo, data); return 0;
+    case WM_DESTROY:
+      DeleteAll(combo, data);
+      return 0;
   }
   return DefWindowProcA(combo, message, wParam, lParam);
 }

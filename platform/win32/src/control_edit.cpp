@@ -54,7 +54,8 @@ void Create(HWND edit, const CREATESTRUCTA* create) {
     data->mask = '*';
     data->text.reserve(kMaxText + 1);  // no reallocation leaves copies behind
   }
-  SetText(data.get(), create->lpszName && !IS_INTRESOURCE(create->lpszName) ? create->lpszName : "");
+  SetText(data.get(),
+          create->lpszName && !IS_INTRESOURCE(create->lpszName) ? create->lpszName : "");
   FindWindowObject(edit)->control = std::move(data);
 }
 
@@ -88,11 +89,20 @@ void TypeChar(HWND edit, EditData* data, char c) {
 bool MoveCaret(EditData* data, WPARAM key) {
   size_t size = data->text.size();
   switch (key) {
-    case VK_LEFT: data->caret = data->caret > 0 ? data->caret - 1 : 0; break;
-    case VK_RIGHT: data->caret = data->caret < size ? data->caret + 1 : size; break;
-    case VK_HOME: data->caret = 0; break;
-    case VK_END: data->caret = size; break;
-    default: return false;
+    case VK_LEFT:
+      data->caret = data->caret > 0 ? data->caret - 1 : 0;
+      break;
+    case VK_RIGHT:
+      data->caret = data->caret < size ? data->caret + 1 : size;
+      break;
+    case VK_HOME:
+      data->caret = 0;
+      break;
+    case VK_END:
+      data->caret = size;
+      break;
+    default:
+      return false;
   }
   data->anchor = data->caret;
   return true;

@@ -110,9 +110,9 @@ UINT ItemState(const List& list, int index) {
 
 void DrawItem(const List& list, int index, UINT action, HDC dc) {
   if (!list.OwnerDrawn() || !IsChildStyle(list.window)) return;
-  DRAWITEMSTRUCT draw = {ODT_LISTBOX, (UINT)list.window->id, (UINT)index, action,
-                         ItemState(list, index), list.handle, dc, list.ItemRect(index),
-                         list.data->items[(size_t)index].data};
+  DRAWITEMSTRUCT draw = {ODT_LISTBOX, (UINT)list.window->id,  (UINT)index,
+                         action,      ItemState(list, index), list.handle,
+                         dc,          list.ItemRect(index),   list.data->items[(size_t)index].data};
   Send(list.window->parent, WM_DRAWITEM, (WPARAM)list.window->id, (LPARAM)&draw);
 }
 
@@ -243,7 +243,8 @@ void Paint(HWND handle) {
   }
   PAINTSTRUCT paint;
   BeginPaint(handle, &paint);
-  for (int i = list.data->top; Find(handle, &list) && list.Valid(i) && list.OnScreen(list.ItemRect(i)); i++) {
+  for (int i = list.data->top;
+       Find(handle, &list) && list.Valid(i) && list.OnScreen(list.ItemRect(i)); i++) {
     RECT item = list.ItemRect(i), common;
     if (IntersectRect(&common, &item, &paint.rcPaint)) DrawItem(list, i, ODA_DRAWENTIRE, paint.hdc);
   }
@@ -263,8 +264,8 @@ void Create(HWND handle) {
   Find(handle, &list);
   if (!(window->style & LBS_OWNERDRAWFIXED) || !IsChildStyle(window)) return;
   // A fixed height is asked once, for no item in particular.
-  MEASUREITEMSTRUCT measure = {ODT_LISTBOX, (UINT)window->id, (UINT)-1, (UINT)list.Client().cx,
-                               (UINT)kDefaultItemHeight, 0};
+  MEASUREITEMSTRUCT measure = {
+      ODT_LISTBOX, (UINT)window->id, (UINT)-1, (UINT)list.Client().cx, (UINT)kDefaultItemHeight, 0};
   Send(window->parent, WM_MEASUREITEM, (WPARAM)window->id, (LPARAM)&measure);
   if (Find(handle, &list) && measure.itemHeight > 0 && measure.itemHeight <= kMaxItemHeight)
     list.data->itemHeight = (int)measure.itemHeight;
@@ -273,14 +274,21 @@ void Create(HWND handle) {
 int ScrollTarget(const List& list, WPARAM code) {
   int step = list.StepItems(), top = list.data->top;
   switch (LOWORD(code)) {
-    case SB_LINELEFT: return top - step;
-    case SB_LINERIGHT: return top + step;
-    case SB_PAGELEFT: return top - step * list.VisibleSteps();
-    case SB_PAGERIGHT: return top + step * list.VisibleSteps();
+    case SB_LINELEFT:
+      return top - step;
+    case SB_LINERIGHT:
+      return top + step;
+    case SB_PAGELEFT:
+      return top - step * list.VisibleSteps();
+    case SB_PAGERIGHT:
+      return top + step * list.VisibleSteps();
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: return HIWORD(code) * step;
-    case SB_LEFT: return 0;
-    case SB_RIGHT: return list.MaxTop();
+    case SB_THUMBTRACK:
+      return HIWORD(code) * step;
+    case SB_LEFT:
+      return 0;
+    case SB_RIGHT:
+      return list.MaxTop();
   }
   return top;
 }
@@ -291,14 +299,22 @@ int KeyTarget(const List& list, WPARAM key) {
   int page = list.StepItems() * list.VisibleSteps();
   int across = list.MultiColumn() ? list.StepItems() : 1;
   switch (key) {
-    case VK_UP: return caret - 1;
-    case VK_DOWN: return caret + 1;
-    case VK_LEFT: return caret - across;
-    case VK_RIGHT: return caret + across;
-    case VK_PRIOR: return caret - page;
-    case VK_NEXT: return caret + page;
-    case VK_HOME: return 0;
-    case VK_END: return list.Count() - 1;
+    case VK_UP:
+      return caret - 1;
+    case VK_DOWN:
+      return caret + 1;
+    case VK_LEFT:
+      return caret - across;
+    case VK_RIGHT:
+      return caret + across;
+    case VK_PRIOR:
+      return caret - page;
+    case VK_NEXT:
+      return caret + page;
+    case VK_HOME:
+      return 0;
+    case VK_END:
+      return list.Count() - 1;
   }
   return -2;
 }
@@ -391,33 +407,50 @@ LRESULT ItemFromPoint(const List& list, LPARAM point) {
 LRESULT ListMessage(List list, UINT message, WPARAM wParam, LPARAM lParam) {
   int index = (int)wParam;
   switch (message) {
-    case LB_ADDSTRING: return Insert(list, -1, lParam);
-    case LB_INSERTSTRING: return Insert(list, index, lParam);
-    case LB_DELETESTRING: return Delete(list, index);
-    case LB_RESETCONTENT: DeleteAll(list); return LB_OKAY;
-    case LB_GETCOUNT: return list.Count();
-    case LB_GETCURSEL: return list.data->selection;
-    case LB_SETCURSEL: return SetSelection(list, index);
-    case LB_GETSEL: return list.Valid(index) ? index == list.data->selection : LB_ERR;
-    case LB_GETTOPINDEX: return list.data->top;
-    case LB_SETTOPINDEX: return SetTopIndex(list, index);
-    case LB_GETITEMRECT: return ItemRectOf(list, index, (RECT*)lParam);
-    case LB_GETITEMDATA: return list.Valid(index) ? (LRESULT)list.data->items[(size_t)index].data : LB_ERR;
+    case LB_ADDSTRING:
+      return Insert(list, -1, lParam);
+    case LB_INSERTSTRING:
+      return Insert(list, index, lParam);
+    case LB_DELETESTRING:
+      return Delete(list, index);
+    case LB_RESETCONTENT:
+      DeleteAll(list);
+      return LB_OKAY;
+    case LB_GETCOUNT:
+      return list.Count();
+    case LB_GETCURSEL:
+      return list.data->selection;
+    case LB_SETCURSEL:
+      return SetSelection(list, index);
+    case LB_GETSEL:
+      return list.Valid(index) ? index == list.data->selection : LB_ERR;
+    case LB_GETTOPINDEX:
+      return list.data->top;
+    case LB_SETTOPINDEX:
+      return SetTopIndex(list, index);
+    case LB_GETITEMRECT:
+      return ItemRectOf(list, index, (RECT*)lParam);
+    case LB_GETITEMDATA:
+      return list.Valid(index) ? (LRESULT)list.data->items[(size_t)index].data : LB_ERR;
     case LB_SETITEMDATA:
       if (!list.Valid(index)) return LB_ERR;
       list.data->items[(size_t)index].data = (DWORD)lParam;
       return LB_OKAY;
-    case LB_GETTEXT: return GetText(list, index, (char*)lParam);
+    case LB_GETTEXT:
+      return GetText(list, index, (char*)lParam);
     case LB_GETTEXTLEN:
       if (!list.Valid(index)) return LB_ERR;
       return list.HasStrings() ? (LRESULT)list.data->items[(size_t)index].text.size() : 4;
-    case LB_SETITEMHEIGHT: return SetItemHeight(list, lParam);
-    case LB_GETITEMHEIGHT: return list.data->itemHeight;
+    case LB_SETITEMHEIGHT:
+      return SetItemHeight(list, lParam);
+    case LB_GETITEMHEIGHT:
+      return list.data->itemHeight;
     case LB_SETCOLUMNWIDTH:
       list.data->columnWidth = index < 0 ? 0 : index;
       Changed(list.handle);
       return 0;
-    case LB_ITEMFROMPOINT: return ItemFromPoint(list, lParam);
+    case LB_ITEMFROMPOINT:
+      return ItemFromPoint(list, lParam);
   }
   return LB_ERR;
 }
@@ -434,21 +467,38 @@ LRESULT CALLBACK ListBoxProc(HWND handle, UINT message, WPARAM wParam, LPARAM lP
   if (message >= LB_ADDSTRING && message <= LB_ITEMFROMPOINT)
     return ListMessage(list, message, wParam, lParam);
   switch (message) {
-    case WM_PAINT: Paint(handle); return 0;
-    case WM_SIZE: UpdateScrollBar(handle); return 0;
+    case WM_PAINT:
+      Paint(handle);
+      return 0;
+    case WM_SIZE:
+      UpdateScrollBar(handle);
+      return 0;
     case WM_HSCROLL:
       if (list.MultiColumn()) SetTop(handle, ScrollTarget(list, wParam));
       return 0;
-    case WM_LBUTTONDOWN: MouseDown(list, lParam, false); return 0;
-    case WM_LBUTTONDBLCLK: MouseDown(list, lParam, true); return 0;
-    case WM_LBUTTONUP: MouseUp(list); return 0;
+    case WM_LBUTTONDOWN:
+      MouseDown(list, lParam, false);
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      MouseDown(list, lParam, true);
+      return 0;
+    case WM_LBUTTONUP:
+      MouseUp(list);
+      return 0;
     case WM_KEYDOWN:
       if (PressKey(list, wParam)) return 0;
       break;
-    case WM_SETFOCUS: SetFocusState(list, true); return 0;
-    case WM_KILLFOCUS: SetFocusState(list, false); return 0;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_DESTROY: DeleteAll(list); return 0;
+    case WM_SETFOCUS:
+      SetFocusState(list, true);
+      return 0;
+    case WM_KILLFOCUS:
+      SetFocusState(list, false);
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_DESTROY:
+      DeleteAll(list);
+      return 0;
   }
   return DefWindowProcA(handle, message, wParam, lParam);
 }

@@ -36,7 +36,8 @@ std::optional<std::string> TextOf(const TOOLINFOA* info) {
   if (!text || text == LPSTR_TEXTCALLBACKA) return std::nullopt;
   if (IS_INTRESOURCE(text)) {
     char buffer[256];
-    if (!LoadStringA(info->hinst, (UINT)(uintptr_t)text, buffer, sizeof buffer)) return std::nullopt;
+    if (!LoadStringA(info->hinst, (UINT)(uintptr_t)text, buffer, sizeof buffer))
+      return std::nullopt;
     return std::string(buffer);
   }
   return std::string(text);
@@ -82,7 +83,8 @@ void SetRect(ToolTipData* data, const TOOLINFOA* info) {
 void GetText(const ToolTipData* data, TOOLINFOA* info) {
   int index = ValidInfo(info) ? FindTool(data, info) : -1;
   if (!info || !info->lpszText) return;
-  const std::optional<std::string>& text = index >= 0 ? data->tools[(size_t)index].text : std::nullopt;
+  const std::optional<std::string>& text =
+      index >= 0 ? data->tools[(size_t)index].text : std::nullopt;
   CopyText(text.value_or(""), info->lpszText, 80);
 }
 
@@ -102,8 +104,8 @@ void Relay(ToolTipData* data, const MSG* msg) {
   if (!msg) return;
   switch (msg->message) {
     case WM_MOUSEMOVE:
-      data->shown = data->active ? ToolAt(data, msg->hwnd, {GET_X_LPARAM(msg->lParam),
-                                                             GET_Y_LPARAM(msg->lParam)})
+      data->shown = data->active ? ToolAt(data, msg->hwnd,
+                                          {GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam)})
                                  : -1;
       break;
     case WM_LBUTTONDOWN:
@@ -134,18 +136,32 @@ LRESULT CALLBACK ToolTipProc(HWND toolTip, UINT message, WPARAM wParam, LPARAM l
   if (!data) return DefWindowProcA(toolTip, message, wParam, lParam);
   TOOLINFOA* info = (TOOLINFOA*)lParam;
   switch (message) {
-    case TTM_ADDTOOLA: return AddTool(data, info);
-    case TTM_DELTOOLA: DeleteTool(data, info); return 0;
-    case TTM_UPDATETIPTEXTA: UpdateText(data, info); return 0;
-    case TTM_NEWTOOLRECTA: SetRect(data, info); return 0;
-    case TTM_GETTEXTA: GetText(data, info); return 0;
-    case TTM_GETTOOLCOUNT: return (LRESULT)data->tools.size();
-    case TTM_RELAYEVENT: Relay(data, (const MSG*)lParam); return 0;
+    case TTM_ADDTOOLA:
+      return AddTool(data, info);
+    case TTM_DELTOOLA:
+      DeleteTool(data, info);
+      return 0;
+    case TTM_UPDATETIPTEXTA:
+      UpdateText(data, info);
+      return 0;
+    case TTM_NEWTOOLRECTA:
+      SetRect(data, info);
+      return 0;
+    case TTM_GETTEXTA:
+      GetText(data, info);
+      return 0;
+    case TTM_GETTOOLCOUNT:
+      return (LRESULT)data->tools.size();
+    case TTM_RELAYEVENT:
+      Relay(data, (const MSG*)lParam);
+      return 0;
     case TTM_ACTIVATE:
       data->active = wParam != 0;
       if (!data->active) data->shown = -1;
       return 0;
-    case TTM_POP: data->shown = -1; return 0;
+    case TTM_POP:
+      data->shown = -1;
+      return 0;
   }
   return DefWindowProcA(toolTip, message, wParam, lParam);
 }

@@ -36,10 +36,9 @@ HWND CreateControl(HWND dialog, BaseUnits units, const DialogItem& item, HFONT f
     style &= ~WS_BORDER;
     exStyle |= WS_EX_CLIENTEDGE;
   }
-  HWND control = CreateWindowExA(exStyle, item.className.c_str(), item.text.c_str(), style,
-                                 r.left, r.top, r.right - r.left, r.bottom - r.top, dialog,
-                                 (HMENU)(uintptr_t)item.id, instance,
-                                 (LPVOID)item.creationData);
+  HWND control = CreateWindowExA(exStyle, item.className.c_str(), item.text.c_str(), style, r.left,
+                                 r.top, r.right - r.left, r.bottom - r.top, dialog,
+                                 (HMENU)(uintptr_t)item.id, instance, (LPVOID)item.creationData);
   if (!control) return nullptr;
   SetWindowContextHelpId(control, item.helpId);
   if (font) Send(control, WM_SETFONT, (WPARAM)font, FALSE);
@@ -51,7 +50,8 @@ POINT DialogPosition(const DialogTemplate& t, BaseUnits units, HWND parent, int 
   POINT position = {mapped.left, mapped.top};
   if (t.style & WS_CHILD) return position;
   if (t.style & DS_CENTER)
-    return {(GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2};
+    return {(GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+            (GetSystemMetrics(SM_CYSCREEN) - height) / 2};
   if (parent && !(t.style & DS_ABSALIGN)) ClientToScreen(parent, &position);
   return position;
 }

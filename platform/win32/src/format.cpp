@@ -87,10 +87,14 @@ const char* ParseCount(const char* p, int* count) {
 const char* ParseFieldFormat(const char* p, FieldFormat* field) {
   *field = FieldFormat{false, false, false, 0, -1};
   for (;; ++p) {
-    if (*p == '-') field->left = true;
-    else if (*p == '0') field->zero = true;
-    else if (*p == '#') field->hexPrefix = true;
-    else break;
+    if (*p == '-')
+      field->left = true;
+    else if (*p == '0')
+      field->zero = true;
+    else if (*p == '#')
+      field->hexPrefix = true;
+    else
+      break;
   }
   p = ParseCount(p, &field->width);
   if (*p == '.') {

@@ -29,10 +29,14 @@ static void Select(GdiObject*& slot, GdiObject* object) {
 
 static GdiObject** SlotFor(DeviceContext* dc, GdiKind kind) {
   switch (kind) {
-    case GdiKind::Pen: return &dc->pen;
-    case GdiKind::Brush: return &dc->brush;
-    case GdiKind::Bitmap: return &dc->bitmap;
-    case GdiKind::Font: return &dc->font;
+    case GdiKind::Pen:
+      return &dc->pen;
+    case GdiKind::Brush:
+      return &dc->brush;
+    case GdiKind::Bitmap:
+      return &dc->bitmap;
+    case GdiKind::Font:
+      return &dc->font;
   }
   return nullptr;
 }

@@ -110,7 +110,8 @@ static bool ApplyRop(Bitmap* surface, const RECT& area, DWORD rop, const GdiObje
       ForEachPixel(surface, area, [](uint32_t p) { return p | 0x00FFFFFFu; });
       return true;
     case PATCOPY:
-      if (paints) ForEachPixel(surface, area, [=](uint32_t p) { return (p & 0xFF000000u) | pattern; });
+      if (paints)
+        ForEachPixel(surface, area, [=](uint32_t p) { return (p & 0xFF000000u) | pattern; });
       return true;
     case PATINVERT:
       if (paints) ForEachPixel(surface, area, [=](uint32_t p) { return p ^ pattern; });

@@ -38,8 +38,8 @@ static std::unique_ptr<GdiObject> NewObject(GdiKind kind, COLORREF color) {
 }
 
 static GdiObject* NewStockObject(int which) {
-  static const COLORREF brushGreys[] = {RGB(255, 255, 255), RGB(192, 192, 192),
-                                        RGB(128, 128, 128), RGB(64, 64, 64), RGB(0, 0, 0)};
+  static const COLORREF brushGreys[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
+                                        RGB(64, 64, 64), RGB(0, 0, 0)};
   std::unique_ptr<GdiObject> object;
   if (which >= WHITE_BRUSH && which <= BLACK_BRUSH) {
     object = NewObject(GdiKind::Brush, brushGreys[which]);

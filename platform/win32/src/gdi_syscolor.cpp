@@ -9,7 +9,8 @@ static bool IsSystemColor(int index) { return index >= 0 && index <= COLOR_GRAYT
 
 GdiObject* ResolveBrush(HBRUSH brush) {
   uintptr_t value = (uintptr_t)brush;
-  if (value >= 1 && value <= COLOR_GRAYTEXT + 1) return FindGdiObject(GetSysColorBrush((int)value - 1));
+  if (value >= 1 && value <= COLOR_GRAYTEXT + 1)
+    return FindGdiObject(GetSysColorBrush((int)value - 1));
   GdiObject* object = FindGdiObject(brush);
   return object && object->kind == GdiKind::Brush ? object : nullptr;
 }
@@ -20,12 +21,18 @@ using namespace win32;
 
 DWORD WINAPI GetSysColor(int index) {
   switch (index) {
-    case COLOR_WINDOW: return RGB(255, 255, 255);
-    case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
-    case COLOR_HIGHLIGHT: return RGB(0, 0, 128);
-    case COLOR_HIGHLIGHTTEXT: return RGB(255, 255, 255);
-    case COLOR_BTNFACE: return RGB(192, 192, 192);
-    case COLOR_GRAYTEXT: return RGB(128, 128, 128);
+    case COLOR_WINDOW:
+      return RGB(255, 255, 255);
+    case COLOR_WINDOWTEXT:
+      return RGB(0, 0, 0);
+    case COLOR_HIGHLIGHT:
+      return RGB(0, 0, 128);
+    case COLOR_HIGHLIGHTTEXT:
+      return RGB(255, 255, 255);
+    case COLOR_BTNFACE:
+      return RGB(192, 192, 192);
+    case COLOR_GRAYTEXT:
+      return RGB(128, 128, 128);
   }
   return 0;
 }

@@ -68,7 +68,8 @@ bool ReadAt(int fd, uint64_t offset, void* out, size_t size) {
 bool ReadSectionHeaders(int fd, std::vector<Elf32_Shdr>* headers, Elf32_Half* namesIndex) {
   Elf32_Ehdr elf;
   if (!ReadAt(fd, 0, &elf, sizeof elf)) return false;
-  if (memcmp(elf.e_ident, ELFMAG, SELFMAG) != 0 || elf.e_ident[EI_CLASS] != ELFCLASS32) return false;
+  if (memcmp(elf.e_ident, ELFMAG, SELFMAG) != 0 || elf.e_ident[EI_CLASS] != ELFCLASS32)
+    return false;
   if (elf.e_shentsize != sizeof(Elf32_Shdr) || elf.e_shnum == 0 || elf.e_shnum >= SHN_LORESERVE ||
       elf.e_shstrndx >= elf.e_shnum)
     return false;
@@ -118,7 +119,8 @@ bool FindLoadedSection(const LoadedObject& object, const char* name, const BYTE*
   if (ReadSectionHeaders(fd, &headers, &namesIndex))
     section = FindSectionHeader(fd, headers, namesIndex, name);
   close(fd);
-  if (!section || section->sh_type != SHT_PROGBITS || !(section->sh_flags & SHF_ALLOC)) return false;
+  if (!section || section->sh_type != SHT_PROGBITS || !(section->sh_flags & SHF_ALLOC))
+    return false;
   if (!InsideLoadedSegment(object, section->sh_addr, section->sh_size)) return false;
   *data = reinterpret_cast<const BYTE*>(object.bias + section->sh_addr);
   *size = section->sh_size;

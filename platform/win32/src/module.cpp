@@ -33,8 +33,8 @@ void Unlink(Module* gone) {
 Module* NewModule(const void* address, DllMainProc dllMain) {
   LoadedObject object;
   if (!FindLoadedObject(address, &object)) return nullptr;
-  std::unique_ptr<Module> module(new Module{(HMODULE)object.start, object.start, object.end,
-                                            object.path, dllMain, {}, nullptr});
+  std::unique_ptr<Module> module(new Module{
+      (HMODULE)object.start, object.start, object.end, object.path, dllMain, {}, nullptr});
   const BYTE* bytes = nullptr;
   size_t size = 0;
   // A damaged section still yields the resources before the damage.

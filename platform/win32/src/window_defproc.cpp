@@ -9,7 +9,9 @@ namespace win32 {
 
 namespace {
 
-HWND HelpTarget(const Window* window) { return IsChildStyle(window) ? window->parent : window->owner; }
+HWND HelpTarget(const Window* window) {
+  return IsChildStyle(window) ? window->parent : window->owner;
+}
 
 LRESULT SendHelp(HWND handle) {
   HELPINFO info = {};

@@ -173,19 +173,26 @@ BOOL WINAPI ShowScrollBar(HWND handle, int bar, BOOL show) {
 
 int WINAPI GetSystemMetrics(int index) {
   switch (index) {
-    case SM_CXSCREEN: return kScreenWidth;
-    case SM_CYSCREEN: return kScreenHeight;
+    case SM_CXSCREEN:
+      return kScreenWidth;
+    case SM_CYSCREEN:
+      return kScreenHeight;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CXHSCROLL:
-    case SM_CYVSCROLL: return kScrollBar;
-    case SM_CYCAPTION: return kCaption;
+    case SM_CYVSCROLL:
+      return kScrollBar;
+    case SM_CYCAPTION:
+      return kCaption;
     case SM_CXBORDER:
-    case SM_CYBORDER: return kBorder;
+    case SM_CYBORDER:
+      return kBorder;
     case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME: return kDialogFrame;
+    case SM_CYDLGFRAME:
+      return kDialogFrame;
     case SM_CXEDGE:
-    case SM_CYEDGE: return kEdge;
+    case SM_CYEDGE:
+      return kEdge;
   }
   return 0;
 }

@@ -30,7 +30,7 @@ struct WindowClass {
 
 struct DialogInfo {
   UINT templateId = 0;
-  int baseX = 8;  // pixels per four horizontal dialog units
+  int baseX = 8;   // pixels per four horizontal dialog units
   int baseY = 16;  // pixels per eight vertical dialog units
   bool ended = false;
   INT_PTR result = 0;
@@ -61,7 +61,7 @@ struct Window {
   Bitmap surface;
   RECT update = {0, 0, 0, 0};
   bool erase = false;
-  bool dying = false;  // DestroyWindow has begun
+  bool dying = false;   // DestroyWindow has begun
   uint64_t serial = 0;  // creation order
   std::vector<HWND> children;
   std::unique_ptr<ControlData> control;

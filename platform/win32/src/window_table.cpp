@@ -31,9 +31,7 @@ std::vector<std::unique_ptr<Window>>& Graveyard() {
 int g_dispatchDepth = 0;
 uint64_t g_nextSerial = 1;
 
-void Bury(std::unique_ptr<Window> window) {
-  Graveyard().push_back(std::move(window));
-}
+void Bury(std::unique_ptr<Window> window) { Graveyard().push_back(std::move(window)); }
 
 void Unlink(Window* window) {
   if (Window* parent = FindWindowObject(window->parent)) {
@@ -144,8 +142,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD
 
   HWND handle = window->handle;
   EnterDispatch();
-  CREATESTRUCTA create = {param, instance, menu, parent, height, width, y, x, (LONG)style,
-                          title, className, exStyle};
+  CREATESTRUCTA create = {param, instance, menu,        parent, height,    width,
+                          y,     x,        (LONG)style, title,  className, exStyle};
   bool created = Send(handle, WM_NCCREATE, 0, (LPARAM)&create) &&
                  Send(handle, WM_CREATE, 0, (LPARAM)&create) != -1;
   if (!created) DestroyWindow(handle);
@@ -206,13 +204,20 @@ LONG WINAPI GetWindowLongA(HWND handle, int index) {
   Window* window = FindWindowObject(handle);
   if (!window) return 0;
   switch (index) {
-    case GWL_WNDPROC: return (LONG)(uintptr_t)window->proc;
-    case GWL_HINSTANCE: return (LONG)(uintptr_t)window->instance;
-    case GWL_HWNDPARENT: return (LONG)(uintptr_t)GetParent(handle);
-    case GWL_ID: return window->id;
-    case GWL_STYLE: return (LONG)window->style;
-    case GWL_EXSTYLE: return (LONG)window->exStyle;
-    case GWL_USERDATA: return window->userData;
+    case GWL_WNDPROC:
+      return (LONG)(uintptr_t)window->proc;
+    case GWL_HINSTANCE:
+      return (LONG)(uintptr_t)window->instance;
+    case GWL_HWNDPARENT:
+      return (LONG)(uintptr_t)GetParent(handle);
+    case GWL_ID:
+      return window->id;
+    case GWL_STYLE:
+      return (LONG)window->style;
+    case GWL_EXSTYLE:
+      return (LONG)window->exStyle;
+    case GWL_USERDATA:
+      return window->userData;
   }
   LONG value = 0;
   return ExtraWord(window, index, &value) ? value : 0;
@@ -223,11 +228,21 @@ LONG WINAPI SetWindowLongA(HWND handle, int index, LONG value) {
   if (!window) return 0;
   LONG previous = GetWindowLongA(handle, index);
   switch (index) {
-    case GWL_WNDPROC: window->proc = (WNDPROC)(uintptr_t)value; break;
-    case GWL_ID: window->id = value; break;
-    case GWL_STYLE: window->style = (DWORD)value; break;
-    case GWL_EXSTYLE: window->exStyle = (DWORD)value; break;
-    case GWL_USERDATA: window->userData = value; break;
+    case GWL_WNDPROC:
+      window->proc = (WNDPROC)(uintptr_t)value;
+      break;
+    case GWL_ID:
+      window->id = value;
+      break;
+    case GWL_STYLE:
+      window->style = (DWORD)value;
+      break;
+    case GWL_EXSTYLE:
+      window->exStyle = (DWORD)value;
+      break;
+    case GWL_USERDATA:
+      window->userData = value;
+      break;
     default:
       if (index < 0 || (size_t)index + sizeof(LONG) > window->extra.size()) return 0;
       memcpy(window->extra.data() + index, &value, sizeof(LONG));
