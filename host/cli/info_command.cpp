@@ -1,8 +1,7 @@
 // filterhost info FILE: the filter's image-info answer.
 #include "command.h"
-#include "filter_session.h"
 #include "report.h"
-#include "session_steps.h"
+#include "session.h"
 
 namespace {
 

@@ -9,11 +9,10 @@
 #include <filesystem>
 
 #include "command.h"
-#include "filter_session.h"
 #include "pageplace/resource_ids.h"
 #include "place_dialog.h"
 #include "report.h"
-#include "session_steps.h"
+#include "session.h"
 #include "staged_outputs.h"
 #include "win32_automation.h"
 

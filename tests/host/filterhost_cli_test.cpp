@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "filter_choice.h"
 #include "host/rgb_image.h"
 #include "run_program.h"
+#include "session.h"
 #include "test_files.h"
 #include "test_image.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "cpu_time.h"
-#include "extra_data_view.h"
+#include "extra_data_files.h"
 #include "host/host.h"
 #include "placedpdf/testing.h"
 #include "sanitized_build.h"

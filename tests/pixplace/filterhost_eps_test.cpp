@@ -9,12 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "clip_path_svg.h"
-#include "eps_import_options.h"
-#include "extra_data_json.h"
-#include "extra_data_view.h"
+#include "extra_data_files.h"
 #include "host/rgb_image.h"
-#include "import_progress.h"
+#include "import_command.h"
 #include "png_header.h"
 
 namespace {

@@ -1,0 +1,200 @@
+#include "session.h"
+
+#include <ctype.h>
+#include <limits.h>
+#include <string.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "report.h"
+
+namespace {
+
+bool StartsWith(std::span<const uint8_t> bytes, const char* prefix, size_t length) {
+  return bytes.size() >= length && memcmp(bytes.data(), prefix, length) == 0;
+}
+
+std::string LowerExtension(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  std::string extension = path.substr(dot);
+  for (char& c : extension) c = (char)tolower((unsigned char)c);
+  return extension;
+}
+
+}  // namespace
+
+FileKind DetectFileKind(const std::string& path, std::span<const uint8_t> bytes) {
+  if (StartsWith(bytes, "%PDF", 4)) return FileKind::Pdf;
+  if (StartsWith(bytes, "%!", 2) || StartsWith(bytes, "\xC5\xD0\xD3\xC6", 4)) {
+    return FileKind::Eps;
+  }
+  std::string extension = LowerExtension(path);
+  if (extension == ".eps") return FileKind::Eps;
+  if (extension == ".pdf") return FileKind::Pdf;
+  return FileKind::Unknown;
+}
+
+const char* FilterFileName(FileKind kind) {
+  switch (kind) {
+    case FileKind::Eps:
+      return "pixplace.so";
+    case FileKind::Pdf:
+      return "pageplace.so";
+    default:
+      return nullptr;
+  }
+}
+
+std::string ExecutableFolder() {
+  char path[PATH_MAX];
+  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0 || length >= (ssize_t)sizeof path - 1) return "";
+  path[length] = 0;
+  char* slash = strrchr(path, '/');
+  if (!slash) return "";
+  if (slash == path) return "/";
+  *slash = 0;
+  return path;
+}
+
+FilterSession::~FilterSession() {
+  if (ran_) host_.Call(filter_, CmdRelease, record_.get());
+}
+
+bool FilterSession::Open(const CommonOptions& options, std::string* error) {
+  if (!ReadInputFile(options.input, &file_, error)) return false;
+  if (!LoadFilter(options, error)) return false;
+  record_ = host_.NewRecord();
+  SetRecordFile(*record_, file_);
+  return true;
+}
+
+bool FilterSession::LoadFilter(const CommonOptions& options, std::string* error) {
+  std::string path = options.filter;
+  if (path.empty()) {
+    const char* name = FilterFileName(DetectFileKind(file_.path, file_.Contents()));
+    if (!name) {
+      *error = file_.path + ": neither EPS nor PDF";
+      return false;
+    }
+    std::string folder = ExecutableFolder();
+    if (folder.empty()) {
+      *error = "cannot find the folder of filterhost";
+      return false;
+    }
+    path = folder + "/" + name;
+  }
+  if (!filter_.Open(path)) {
+    *error = filter_.Error();
+    return false;
+  }
+  return true;
+}
+
+int FilterSession::Run(uint32_t command) {
+  ran_ = true;
+  return host_.Call(filter_, command, record_.get());
+}
+
+namespace {
+
+constexpr int kPathBufferBytes = 260;  // what the filters give GetTempFilePath
+
+// GetTempFilePath fails only for an unknown file or a path longer than the
+// buffer; the filters ask for files they have just made.
+void NoteTempPathTooLong(FILE* out, FilterSession& session) {
+  for (const ServiceCall& call : session.GetHost().Log().Calls()) {
+    if (call.name != "GetTempFilePath" || call.result != "0" || call.forced) continue;
+    const std::string& folder = session.GetHost().TempFiles().Folder();
+    fprintf(out,
+            "note: the host's temporary files lie in %s (%zu bytes), too long for the %d-byte "
+            "path buffer of the filter: their paths did not fit; set TMPDIR to a shorter "
+            "folder\n",
+            folder.c_str(), folder.size(), kPathBufferBytes);
+    return;
+  }
+}
+
+bool FrameIsEmpty(const RECT& frame) {
+  return frame.right <= frame.left || frame.bottom <= frame.top;
+}
+
+// The import was announced but ended without a status: the rows the filter
+// read before its data ended are all it delivered.
+void NoteImageDataEndedEarly(FILE* out, FilterSession& session) {
+  const CallbackRecorder& callbacks = session.GetHost().Callbacks();
+  const FilterRecord& record = session.Record();
+  bool begun = false;
+  for (const RowCall& call : callbacks.RowCalls()) begun = begun || (call.begin && call.result);
+  if (!begun || record.status != 0) return;
+  size_t rows = callbacks.Image().DeliveredRows();
+  if (FrameIsEmpty(record.frameRect))
+    fprintf(out, "note: the image data ended early: %zu of the %d rows arrived\n", rows,
+            record.height);
+  else
+    fprintf(out, "note: the image data ended early: %zu rows of the frame arrived\n", rows);
+}
+
+bool IsPdf(const FilterRecord& record) {
+  return record.fileData && record.fileSize >= 4 && memcmp(record.fileData, "%PDF", 4) == 0;
+}
+
+// Of a PDF, the options and info commands answer StatusUnsupported only for
+// a page whose box the 16.16 fixed-point page geometry cannot hold, or one
+// without area.
+void NotePageTooLarge(FILE* out, const FilterRecord& record, uint32_t command) {
+  if (record.status != StatusUnsupported || !IsPdf(record)) return;
+  if (command != CmdOptions && command != CmdGetInfo) return;
+  fprintf(out,
+          "note: the PDF filter holds page sizes in 16.16 fixed point: a page of 32768 points "
+          "or more on a side, or one without width or height, cannot be placed\n");
+}
+
+}  // namespace
+
+void PrintFailureNotes(FILE* out, FilterSession& session, uint32_t command) {
+  NoteTempPathTooLong(out, session);
+  if (command == CmdImport) NoteImageDataEndedEarly(out, session);
+  NotePageTooLarge(out, session.Record(), command);
+}
+
+bool RunAndReport(FilterSession& session, uint32_t command, const char* name) {
+  int result = session.Run(command);
+  PrintCommandResult(stdout, name, result, session.Record());
+  if (result == 0 && command != CmdRelease) PrintFailureNotes(stderr, session, command);
+  return result != 0;
+}
+
+void PrintImportOutcome(const Host& host) {
+  PrintDelivery(stdout, host.Callbacks());
+  PrintWarnings(stderr, host.Callbacks());
+  PrintOutputFiles(stdout, host.TempFiles());
+}
+
+PngDensity DensityOf(const FilterRecord& record) {
+  return {record.xResolution, record.yResolution};
+}
+
+bool SaveDeliveredPng(const CallbackRecorder& callbacks, PngDensity density, StagedOutputs& outputs,
+                      const std::string& path, const char* who) {
+  std::string error;
+  std::string staged = outputs.Stage(path, &error);
+  if (staged.empty() || !WritePng(staged, callbacks.Image(), &error, density)) {
+    fprintf(stderr, "%s: %s\n", who, outputs.WithFinalNames(error).c_str());
+    return false;
+  }
+  const RowImage& image = callbacks.Image();
+  printf("wrote %s: %d x %lld\n", path.c_str(), image.Width(), (long long)image.Height());
+  return true;
+}
+
+bool CommitOutputs(StagedOutputs& outputs, const char* who) {
+  std::string error;
+  if (outputs.Commit(&error)) return true;
+  fprintf(stderr, "%s: %s\n", who, error.c_str());
+  return false;
+}

@@ -1,0 +1,84 @@
+// What every filterhost command does with its file: the filter it needs,
+// the session that runs the filter's commands on it, sending a command with
+// its result printed and its failure explained, and saving the rows.
+#pragma once
+
+#include <stdint.h>
+#include <stdio.h>
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "args.h"
+#include "host/host.h"
+#include "host/input_file.h"
+#include "host/rgb_image.h"
+#include "staged_outputs.h"
+
+enum class FileKind { Unknown, Eps, Pdf };
+
+// By content first: "%!" or the DOS EPS signature C5 D0 D3 C6 is EPS, "%PDF"
+// is PDF; else by the extension .eps or .pdf, in any letter case.
+FileKind DetectFileKind(const std::string& path, std::span<const uint8_t> bytes);
+// "pixplace.so", "pageplace.so", or null for an unknown kind.
+const char* FilterFileName(FileKind kind);
+// The folder of the running program, where the build puts the filters;
+// empty when it cannot be found.
+std::string ExecutableFolder();
+
+// One file placed through one filter: the host, the file in memory, the
+// loaded filter and the record every command runs on. CmdRelease is sent
+// when the session ends, after any command has run.
+class FilterSession {
+ public:
+  FilterSession() = default;
+  ~FilterSession();
+  FilterSession(const FilterSession&) = delete;
+  FilterSession& operator=(const FilterSession&) = delete;
+
+  // Reads the input file and loads the filter it needs (or options.filter).
+  bool Open(const CommonOptions& options, std::string* error);
+  int Run(uint32_t command);
+
+  Host& GetHost() { return host_; }
+  FilterRecord& Record() { return *record_; }
+  const std::string& FilterPath() const { return filter_.Path(); }
+
+ private:
+  bool LoadFilter(const CommonOptions& options, std::string* error);
+
+  Host host_;
+  InputFile file_;
+  FilterLibrary filter_;
+  std::unique_ptr<FilterRecord> record_;
+  bool ran_ = false;
+};
+
+// Steps that more than one filterhost command takes on a session: sending a
+// command with its result printed, and saving the delivered rows as PNG.
+// Sends command and prints its result; true when the filter succeeded.
+bool RunAndReport(FilterSession& session, uint32_t command, const char* name);
+
+// What an import delivered: the rows and output files on stdout, the
+// warnings on stderr.
+void PrintImportOutcome(const Host& host);
+
+// The resolution the record states, for the PNG files written from it.
+PngDensity DensityOf(const FilterRecord& record);
+
+// Writes the rows the filter delivered as PNG under a staged name for path
+// and says so; false, with the reason on stderr after who ("filterhost
+// import"), when it cannot.
+bool SaveDeliveredPng(const CallbackRecorder& callbacks, PngDensity density, StagedOutputs& outputs,
+                      const std::string& path, const char* who);
+
+// Renames the staged files over their final names; false, with the reason
+// on stderr after who, when one cannot be.
+bool CommitOutputs(StagedOutputs& outputs, const char* who);
+
+// Why a command failed, where the status code alone does not tell a person:
+// a host folder too long for the filter's path buffer, image data that ended
+// early, a page too large for the PDF filter's page geometry.
+// Prints one line per reason found after command failed.
+void PrintFailureNotes(FILE* out, FilterSession& session, uint32_t command);
