@@ -1,0 +1,98 @@
+#include "window_picture.h"
+
+#include <png.h>
+#include <string.h>
+
+namespace {
+
+constexpr int kSteadyTries = 20;
+constexpr DWORD kSteadyPause = 50;  // ms between two reads of the screen
+
+// The pointer to a corner of the screen outside the window, where it shows
+// no tooltip and no hover look.
+void ParkPointer(const RECT& window) {
+  POINT corner = {GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
+  if (PtInRect(&window, corner)) corner = {0, 0};
+  SetCursorPos(corner.x, corner.y);
+}
+
+BOOL CALLBACK PopToolTip(HWND window, LPARAM) {
+  char name[64] = "";
+  GetClassNameA(window, name, sizeof name);
+  if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0) SendMessageA(window, TTM_POP, 0, 0);
+  return TRUE;
+}
+
+// The screen's pixels in the rectangle, through a 32-bit top-down DIB
+// section, as RGB.
+bool ReadScreen(const RECT& area, WindowPicture* picture) {
+  const int32_t width = area.right - area.left, height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return false;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  HBITMAP section = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bool read = false;
+  if (section) {
+    HGDIOBJ previous = SelectObject(memory, section);
+    read = BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    SelectObject(memory, previous);
+  }
+  if (read) {
+    picture->width = width;
+    picture->height = height;
+    picture->rgb.resize(3 * size_t(width) * height);
+    const uint8_t* bgrx = static_cast<const uint8_t*>(bits);
+    for (size_t pixel = 0; pixel < size_t(width) * height; ++pixel) {
+      picture->rgb[3 * pixel] = bgrx[4 * pixel + 2];
+      picture->rgb[3 * pixel + 1] = bgrx[4 * pixel + 1];
+      picture->rgb[3 * pixel + 2] = bgrx[4 * pixel];
+    }
+  }
+  if (section) DeleteObject(section);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return read;
+}
+
+}  // namespace
+
+// Drawing reaches the screen some time after the window painted it, so the
+// picture is the first that two reads in a row agree on.
+bool TakeWindowPicture(HWND window, WindowPicture* picture) {
+  RECT area;
+  if (!GetWindowRect(window, &area)) return false;
+  ParkPointer(area);
+  EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), PopToolTip, 0);
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  WindowPicture previous;
+  for (int attempt = 0; attempt < kSteadyTries; ++attempt) {
+    if (!ReadScreen(area, picture)) return false;
+    if (attempt > 0 && picture->rgb == previous.rgb) return true;
+    previous = *picture;
+    Sleep(kSteadyPause);
+  }
+  return true;
+}
+
+bool WritePicturePng(const WindowPicture& picture, const std::string& path, std::string* error) {
+  png_image image = {};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(picture.width);
+  image.height = png_uint_32(picture.height);
+  image.format = PNG_FORMAT_RGB;
+  if (png_image_write_to_file(&image, path.c_str(), 0, picture.rgb.data(), 3 * picture.width,
+                              nullptr))
+    return true;
+  *error = path + ": " + image.message;
+  png_image_free(&image);
+  return false;
+}

@@ -1,0 +1,29 @@
+// Pictures of windows as the screen shows them, caption and frame included,
+// read back from the screen. The display must really draw: under Wine that
+// is its X11 driver (cmake/wine-desktop); its null driver has no screen to
+// read.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "platform_win32.h"
+
+struct WindowPicture {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint8_t> rgb;  // red, green and blue bytes, the top row first
+
+  const uint8_t* Pixel(int32_t x, int32_t y) const { return &rgb[3 * (size_t(y) * width + x)]; }
+};
+
+// The window's rectangle of the screen, once everything in it is drawn. The
+// pointer is moved off the window first and the tooltips of its thread are
+// put away, so that the picture shows the window itself. False when the
+// window is gone or the screen cannot be read.
+bool TakeWindowPicture(HWND window, WindowPicture* picture);
+
+// The picture as an RGB PNG file; false with the reason in *error.
+bool WritePicturePng(const WindowPicture& picture, const std::string& path, std::string* error);
