@@ -1,18 +1,10 @@
 #include "pageplace_files.h"
 
-#include <spawn.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <filesystem>
 #include <fstream>
-#include <vector>
 
 #include "fuzz_check.h"
 #include "pdf_maker.h"
-
-extern char** environ;
+#include "program_run.h"
 
 namespace {
 
@@ -28,14 +20,7 @@ void WriteText(const std::string& path, const std::string& text) {
 // qpdf is one of the tools the tests use; without it the locked document is
 // a missing file.
 void Lock(const std::string& in, const std::string& out) {
-  std::vector<std::string> args = {"qpdf", "--encrypt", "user", "owner", "256", "--", in, out};
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return;
-  int status;
-  waitpid(pid, &status, 0);
+  RunProgram("qpdf", {"--encrypt", "user", "owner", "256", "--", in, out});
 }
 
 // Slashes would let the text name a file outside the folder.
@@ -57,9 +42,6 @@ std::string PaddedPath(const PageplaceFiles& files, size_t length) {
 }  // namespace
 
 PageplaceFiles::PageplaceFiles() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pageplace-fuzz-XXXXXX").string();
-  FUZZ_CHECK(mkdtemp(pattern.data()) != nullptr, "no folder for the PDF files");
-  folder_ = pattern;
   PdfOptions options;
   options.pages = {{72, 72}, {100, 50}};
   std::string error;
@@ -67,11 +49,6 @@ PageplaceFiles::PageplaceFiles() {
   Lock(Path(kDocument), Path(kLocked));
   WriteText(Path(kNotPdf), "This is no PDF.\n");
   WriteText(Path(kEmpty), "");
-}
-
-PageplaceFiles::~PageplaceFiles() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 const PageplaceFiles& TheFiles() {

@@ -6,20 +6,18 @@
 #include <string>
 
 #include "pageplace_plan.h"
+#include "temp_folder.h"
 
 class PageplaceFiles {
  public:
   // Aborts when the folder or the document cannot be made.
   PageplaceFiles();
-  ~PageplaceFiles();
-  PageplaceFiles(const PageplaceFiles&) = delete;
-  PageplaceFiles& operator=(const PageplaceFiles&) = delete;
 
-  const std::string& Folder() const { return folder_; }
-  std::string Path(const char* name) const { return folder_ + "/" + name; }
+  const std::string& Folder() const { return folder_.Folder(); }
+  std::string Path(const char* name) const { return folder_.Path(name); }
 
  private:
-  std::string folder_;
+  TempFolder folder_;
 };
 
 // The files of this process.

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -37,11 +36,8 @@ constexpr RECT kFrame = {0, 0, 120, 90};
 
 // The file the PDF is read from, in a folder of this process's own.
 const std::string& PdfPath() {
-  static const std::string path = [] {
-    std::string folder = std::filesystem::temp_directory_path() / "pdf-fuzz-XXXXXX";
-    if (!mkdtemp(folder.data())) abort();
-    return folder + "/placed.pdf";
-  }();
+  static const TempFolder folder;
+  static const std::string path = folder.Path("placed.pdf");
   return path;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/rgb_image.h"
-#include "run_program.h"
+#include "program_run.h"
 #include "session.h"
 #include "test_files.h"
 #include "test_image.h"

@@ -33,10 +33,10 @@ bool PngSize(const std::string& png, uint32_t* width, uint32_t* height) {
 using PlaceCommand = Placement;
 
 // RunCapturing with standard error in the same file as standard output.
-int RunCapturingBoth(std::vector<std::string> argv, const std::string& outputPath) {
-  std::vector<std::string> shell = {"sh", "-c", "exec \"$0\" \"$@\" 2>&1"};
-  shell.insert(shell.end(), argv.begin(), argv.end());
-  return RunCapturing(shell, outputPath);
+int RunCapturingBoth(const std::vector<std::string>& argv, const std::string& outputPath) {
+  ProgramOptions options;
+  options.errorIntoOutput = true;
+  return RunCapturing(argv, outputPath, options);
 }
 
 TEST_F(PlaceCommand, WritesPreviewAndEps) {

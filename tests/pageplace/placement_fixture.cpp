@@ -1,32 +1,15 @@
 #include "placement_fixture.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
 #include <vector>
 
-extern char** environ;
+#include "file_text.h"
 
 int RunCapturing(const std::vector<std::string>& argv, const std::string& outputPath,
-                 const std::string& inputPath) {
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  if (!inputPath.empty())
-    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
-  pid_t pid;
-  int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+                 const ProgramOptions& options) {
+  const std::vector<std::string> args(argv.begin() + 1, argv.end());
+  const ProgramRun run = RunProgram(argv.front(), args, options);
+  EXPECT_TRUE(WriteFileText(outputPath, run.out)) << outputPath;
+  return run.exitCode;
 }
 
 void Placement::SetUp() {

@@ -13,11 +13,10 @@
 #include "placedpdf/errors.h"
 #include "placedpdf/testing.h"
 
-// Runs a program with arguments (no shell), its standard output into
-// outputPath and, when inputPath is given, its standard input from there;
-// returns its exit code, or -1 when it did not end normally.
+// Runs argv[0] with the rest of argv as RunProgram does, and writes what it
+// printed on its standard output into outputPath; returns its exit code.
 int RunCapturing(const std::vector<std::string>& argv, const std::string& outputPath,
-                 const std::string& inputPath = "");
+                 const ProgramOptions& options = {});
 
 class Placement : public ::testing::Test {
  protected:

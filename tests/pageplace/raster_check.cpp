@@ -52,8 +52,9 @@ bool ReadPpm(const std::string& path, PpmImage* image) {
 }
 
 bool RenderPostScript(const std::string& psPath, int dpi, const std::string& ppmPath) {
-  return RunProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=ppmraw",
-                     "-r" + std::to_string(dpi), "-o", ppmPath, psPath}) == 0;
+  return RunProgram("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=ppmraw",
+                           "-r" + std::to_string(dpi), "-o", ppmPath, psPath})
+             .exitCode == 0;
 }
 
 bool NearColor(PatternColor a, PatternColor b) {

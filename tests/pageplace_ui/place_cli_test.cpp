@@ -22,21 +22,16 @@ bool Contains(const std::string& text, const std::string& part) {
 
 class PlaceCli : public OptionsDialog {
  protected:
-  // Runs filterhost place with the arguments after the file; its report
-  // lands in report_.
+  // Runs filterhost place with the arguments after the file and input on its
+  // standard input; its report lands in report_.
   int Place(const std::string& pdf, std::vector<std::string> args, const std::string& input = "") {
     std::vector<std::string> argv = {FILTERHOST_PROGRAM, "place", pdf, "-o", Out()};
     argv.insert(argv.end(), args.begin(), args.end());
-    int exitCode = RunCapturing(argv, scratch_.Path("report.txt"), input);
+    int exitCode = RunCapturing(argv, scratch_.Path("report.txt"), {.input = input});
     report_ = ReadAll(scratch_.Path("report.txt"));
     return exitCode;
   }
   std::string Out() const { return scratch_.Path("out"); }
-  std::string Input(const std::string& text) {
-    std::string path = scratch_.Path("input.txt");
-    std::ofstream(path) << text;
-    return path;
-  }
   std::string report_;
 };
 
@@ -165,7 +160,7 @@ TEST_F(PlaceCli, TypesThePasswordFromStandardInput) {
     SCOPED_TRACE(c.input ? c.input : "no password given");
     std::vector<std::string> args = {"--page", "2"};
     if (c.input) args.push_back("--password-stdin");
-    EXPECT_EQ(Place(locked, args, Input(c.input ? c.input : "")), c.exitCode) << report_;
+    EXPECT_EQ(Place(locked, args, c.input ? c.input : ""), c.exitCode) << report_;
     EXPECT_TRUE(Contains(report_, c.told)) << report_;
     EXPECT_FALSE(Contains(report_, "s3cr3t")) << report_;
     if (c.exitCode == 0) {

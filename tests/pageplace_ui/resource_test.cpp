@@ -23,8 +23,9 @@ class Resources : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string res = scratch_.Path("pageplace.res");
-    ASSERT_EQ(RunProgram({OBJCOPY_PROGRAM, "-O", "binary", "--only-section=.rsrc",
-                          PAGEPLACE_LIBRARY, res}),
+    ASSERT_EQ(RunProgram(OBJCOPY_PROGRAM,
+                         {"-O", "binary", "--only-section=.rsrc", PAGEPLACE_LIBRARY, res})
+                  .exitCode,
               0);
     std::ifstream in(res, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),

@@ -13,6 +13,7 @@
 #include "host/rgb_image.h"
 #include "import_command.h"
 #include "png_header.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -198,12 +199,6 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
-// A new folder of the test's own; empty when none can be made.
-std::string ScratchFolder() {
-  std::string pattern = ::testing::TempDir() + "filterhost-eps-XXXXXX";
-  return mkdtemp(pattern.data()) ? pattern : "";
-}
-
 int Shell(const std::string& command) { return system((command + " >/dev/null 2>&1").c_str()); }
 
 // What the command printed on stdout and stderr.
@@ -217,8 +212,8 @@ std::string Printed(const std::string& command) {
 }
 
 TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
-  std::string dir = ScratchFolder();
-  ASSERT_FALSE(dir.empty());
+  TempFolder folder;
+  const std::string dir = folder.Folder();
   ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 60x40 --depth 24 --block A1B2C3 " +
                   "--clip 'm 10 10 L 50 10 l 50 30 C 40 35 20 35 10 30 z' -o " + dir + "/in.eps"),
             0);
@@ -243,13 +238,12 @@ TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
                   "/x.png --scale-to-frame"),
             2 << 8)
       << "no frame to scale to";
-  Shell("rm -rf " + dir);
 }
 
 // An image file through mkeps and filterhost comes back pixel for pixel.
 TEST(FilterhostEps, ImageFilesRoundTripThroughMkepsAndTheFilter) {
-  std::string dir = ScratchFolder();
-  ASSERT_FALSE(dir.empty());
+  TempFolder folder;
+  const std::string dir = folder.Folder();
   RgbImage source;
   source.width = 5;
   source.height = 3;
@@ -279,7 +273,6 @@ TEST(FilterhostEps, ImageFilesRoundTripThroughMkepsAndTheFilter) {
       EXPECT_EQ(back.pixels, source.pixels) << name;
     }
   }
-  Shell("rm -rf " + dir);
 }
 
 // A binary PPM as Ghostscript writes it: "P6", a comment line, width,
@@ -317,8 +310,8 @@ int DifferingPixels(const RgbImage& filter, const RgbImage& ghostscript) {
 // numbers them, and their image matrix draws them upright; a bounding box
 // elsewhere on the page has the image inside it.
 TEST(FilterhostEps, GhostscriptDrawsWhatTheFilterDelivers) {
-  std::string dir = ScratchFolder();
-  ASSERT_FALSE(dir.empty());
+  TempFolder folder;
+  const std::string dir = folder.Folder();
   for (const char* layout : {"endpagesetup", "note", "imagedata"})
     for (const char* depth : {"1", "8", "24"})
       for (const char* extra : {"", " --block A1B2C3", " --bbox 100,200,125,219"}) {
@@ -341,15 +334,14 @@ TEST(FilterhostEps, GhostscriptDrawsWhatTheFilterDelivers) {
         ASSERT_TRUE(ReadPpm(dir + "/x.ppm", &ghostscript)) << name;
         EXPECT_EQ(DifferingPixels(filter, ghostscript), 0) << name;
       }
-  Shell("rm -rf " + dir);
 }
 
 // The clipping path of a file whose bounding box lies elsewhere on the page
 // comes back in the pixels it was given, whether the box is the image and
 // a point around it or any other box.
 TEST(FilterhostEps, TheClippingPathFollowsTheBoundingBox) {
-  std::string dir = ScratchFolder();
-  ASSERT_FALSE(dir.empty());
+  TempFolder folder;
+  const std::string dir = folder.Folder();
   for (const char* box : {"100,200,125,219", "-40,-30,500,400"}) {
     ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 23x17 --dpi 72 --bbox " + box +
                     " --clip 'm 2 3 L 20 3 L 20 14 z' -o " + dir + "/x.eps"),
@@ -365,15 +357,14 @@ TEST(FilterhostEps, TheClippingPathFollowsTheBoundingBox) {
           "{\"x\": 20, \"y\": 14, \"type\": \"0x48\"}"})
       EXPECT_NE(json.find(point), std::string::npos) << box << ": " << point << " in " << json;
   }
-  Shell("rm -rf " + dir);
 }
 
 // Failures whose status says little are explained: image data that ended
 // early, with the rows that arrived, and a temporary folder whose paths do
 // not fit the filter's path buffer.
 TEST(FilterhostEps, ExplainsFailuresTheStatusDoesNotTell) {
-  std::string dir = ScratchFolder();
-  ASSERT_FALSE(dir.empty());
+  TempFolder folder;
+  const std::string dir = folder.Folder();
   // Ten rows of 4 pixels, one row of hex digits per line.
   ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 4x10 --depth 24 --hex-line 24 " +
                   "--tiff-preview -o " + dir + "/whole.eps"),
@@ -401,13 +392,12 @@ TEST(FilterhostEps, ExplainsFailuresTheStatusDoesNotTell) {
   EXPECT_NE(preview.find("CmdGetInfo: failed"), std::string::npos) << preview;
   EXPECT_NE(preview.find("too long for the 260-byte path buffer of the filter"), std::string::npos)
       << preview;
-  Shell("rm -rf " + dir);
 }
 
 // A 300 DPI file opens as 300 DPI, imported as the image and as the preview.
 TEST(FilterhostEps, PngFilesStateTheResolution) {
-  std::string dir = ScratchFolder();
-  ASSERT_FALSE(dir.empty());
+  TempFolder folder;
+  const std::string dir = folder.Folder();
   ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 60x40 --depth 8 --dpi 300 " +
                   "--tiff-preview -o " + dir + "/dos.eps"),
             0);
@@ -420,15 +410,14 @@ TEST(FilterhostEps, PngFilesStateTheResolution) {
     EXPECT_EQ(header.dotsPerMetreX, 11811) << preview;
     EXPECT_EQ(header.dotsPerMetreY, 11811) << preview;
   }
-  Shell("rm -rf " + dir);
 }
 
 // Line art of 1200 DPI, 20000 x 10000 pixels: a result far larger than an
 // RGB copy in memory would allow comes back whole, at one bit per pixel and
 // at the file's resolution.
 TEST(FilterhostEps, LargeOneBitImagesStayOneBitAtTheirResolution) {
-  std::string dir = ScratchFolder();
-  ASSERT_FALSE(dir.empty());
+  TempFolder folder;
+  const std::string dir = folder.Folder();
   ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 20000x10000 --depth 1 --dpi 1200 " +
                   "--hex-line 0 -o " + dir + "/art.eps"),
             0);
@@ -442,7 +431,6 @@ TEST(FilterhostEps, LargeOneBitImagesStayOneBitAtTheirResolution) {
   EXPECT_EQ(header.colourType, 3) << "black and white from the filter's palette";
   EXPECT_EQ(header.dotsPerMetreX, 47244);
   EXPECT_EQ(header.dotsPerMetreY, 47244);
-  Shell("rm -rf " + dir);
 }
 
 }  // namespace

@@ -3,13 +3,6 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <filesystem>
-
-extern char** environ;
 
 namespace {
 
@@ -68,25 +61,15 @@ void WriteCairoPdf(const std::string& path, const std::vector<CairoPage>& pages)
   cairo_surface_destroy(surface);
 }
 
-int RunProgram(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  pid_t child = 0;
-  if (posix_spawnp(&child, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
 void QpdfRotate(const std::string& in, const std::string& out, int degrees) {
   const std::string angle = (degrees >= 0 ? "--rotate=+" : "--rotate=") + std::to_string(degrees);
-  EXPECT_EQ(RunProgram({"qpdf", angle, in, out}), 0) << "qpdf " << angle;
+  ProgramRun qpdf = RunProgram("qpdf", {angle, in, out});
+  EXPECT_EQ(qpdf.exitCode, 0) << "qpdf " << angle << "\n" << qpdf.err;
 }
 
 void QpdfEncrypt(const std::string& in, const std::string& out, const std::string& userPassword,
                  const std::string& ownerPassword, bool allowPrint, int bits) {
-  std::vector<std::string> argv = {"qpdf"};
+  std::vector<std::string> argv;
   if (bits == 40) argv.push_back("--allow-weak-crypto");
   for (const std::string& arg :
        {std::string("--encrypt"), userPassword, ownerPassword, std::to_string(bits)}) {
@@ -95,16 +78,6 @@ void QpdfEncrypt(const std::string& in, const std::string& out, const std::strin
   if (bits == 128) argv.push_back("--use-aes=y");
   if (!allowPrint) argv.push_back("--print=none");
   for (const std::string& arg : {std::string("--"), in, out}) argv.push_back(arg);
-  EXPECT_EQ(RunProgram(argv), 0) << "qpdf --encrypt";
-}
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "placedpdf-XXXXXX").string();
-  path_ = mkdtemp(pattern.data()) ? pattern : "";
-  EXPECT_FALSE(path_.empty());
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  ProgramRun qpdf = RunProgram("qpdf", argv);
+  EXPECT_EQ(qpdf.exitCode, 0) << "qpdf --encrypt\n" << qpdf.err;
 }

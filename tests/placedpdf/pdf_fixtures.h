@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
+#include "temp_folder.h"
+
 struct PdfBox {
   double left, bottom, right, top;
 };
@@ -50,21 +53,3 @@ void QpdfRotate(const std::string& in, const std::string& out, int degrees);
 // AES with keys of bits 128 or 256.
 void QpdfEncrypt(const std::string& in, const std::string& out, const std::string& userPassword,
                  const std::string& ownerPassword, bool allowPrint, int bits = 256);
-
-// Runs a program with arguments, without a shell; answers its exit status
-// (-1 when it did not exit normally).
-int RunProgram(const std::vector<std::string>& argv);
-
-// A folder of its own under the system's temporary folder, removed with
-// everything in it when the object goes.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string Path(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};

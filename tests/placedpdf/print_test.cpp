@@ -112,10 +112,11 @@ std::vector<std::string> Lines(const std::string& text, const std::string& prefi
 
 // Ghostscript's picture of an EPS file at dpi, cropped to its bounding box.
 Raster GhostscriptPicture(const std::string& eps, const std::string& ppm, int dpi) {
-  const int status = RunProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop",
-                                 "-sDEVICE=ppmraw", "-dTextAlphaBits=4", "-dGraphicsAlphaBits=4",
-                                 "-r" + std::to_string(dpi), "-sOutputFile=" + ppm, eps});
-  EXPECT_EQ(status, 0) << "gs on " << eps;
+  const ProgramRun gs =
+      RunProgram("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=ppmraw",
+                        "-dTextAlphaBits=4", "-dGraphicsAlphaBits=4", "-r" + std::to_string(dpi),
+                        "-sOutputFile=" + ppm, eps});
+  EXPECT_EQ(gs.exitCode, 0) << "gs on " << eps << "\n" << gs.err;
   std::ifstream in(ppm, std::ios::binary);
   std::string magic;
   in >> magic;

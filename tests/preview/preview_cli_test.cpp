@@ -9,22 +9,14 @@
 
 #include "host/rgb_image.h"
 #include "preview_fixtures.h"
-#include "run_program.h"
+#include "program_run.h"
+#include "temp_folder.h"
 
 namespace {
 
 class PreviewCli : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/preview-cli-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    for (const std::string& name : FilesIn(dir)) remove((dir + "/" + name).c_str());
-    remove(dir.c_str());
-  }
-  std::string Path(const std::string& name) const { return dir + "/" + name; }
+  std::string Path(const std::string& name) const { return folder.Path(name); }
   ProgramRun Mkeps(std::vector<std::string> args) { return RunProgram(MKEPS_PATH, args); }
   ProgramRun Import(std::vector<std::string> args) {
     args.insert(args.begin(), "import");
@@ -47,7 +39,7 @@ class PreviewCli : public ::testing::Test {
     ASSERT_EQ(run.exitCode, 0) << run.err;
   }
 
-  std::string dir;
+  TempFolder folder;
 };
 
 // The host's filter reads the preview back as the image the filter itself
@@ -135,7 +127,7 @@ TEST_F(PreviewCli, APreviewThatCannotBeHadIsReported) {
       Import({Path("in.eps"), "--preview", "--extra", Path("x.json"), "-o", Path("preview.png")});
   EXPECT_EQ(mixed.exitCode, 2);
   EXPECT_NE(mixed.err.find("--preview"), std::string::npos) << mixed.err;
-  EXPECT_EQ(FilesIn(dir).size(), 2u) << "source.png and in.eps only";
+  EXPECT_EQ(FilesIn(folder.Folder()).size(), 2u) << "source.png and in.eps only";
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <stdlib.h>
 #include <valgrind/memcheck.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "fonts_jpx_page.h"
 #include "host/host.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -29,22 +29,6 @@ Losses LossesSoFar() {
   return {lost, suppressed};
 }
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "repeated-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 void Place(Host& host, const FilterLibrary& filter, std::string path) {
   std::unique_ptr<FilterRecord> record = host.NewRecord();
   record->filePath = path.data();
@@ -54,9 +38,8 @@ void Place(Host& host, const FilterLibrary& filter, std::string path) {
 
 TEST(RepeatedPlacements, LoseNoMoreEachTime) {
   ASSERT_TRUE(RUNNING_ON_VALGRIND) << "for valgrind's memory checker only";
-  ScratchFolder folder;
-  ASSERT_FALSE(folder.Path().empty());
-  const std::string pdf = folder.Path() + "/page.pdf";
+  TempFolder folder;
+  const std::string pdf = folder.Path("page.pdf");
   std::string error;
   ASSERT_TRUE(WriteFontsJpxPage(pdf, &error)) << error;
   Host host;

@@ -1,13 +1,13 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "program_run.h"
+#include "temp_folder.h"
 #include "windows.h"
 
 namespace {
@@ -176,19 +176,14 @@ TEST(Module, ProgramWithoutResourcesRegistersWithNone) {
 // The section linked into the library is the compiled .res image, byte for
 // byte, so any tool can take the resources back out of the built file.
 TEST(ResourceSection, ObjcopyGivesBackTheResImage) {
-  std::string out = ::testing::TempDir() + "rsrc_roundtrip.res";
-  std::string section = "--only-section=.rsrc";
-  const char* argv[] = {OBJCOPY_PATH,     "-O",        "binary", section.c_str(),
-                        TEST_MODULE_PATH, out.c_str(), nullptr};
-  pid_t child;
-  ASSERT_EQ(posix_spawn(&child, OBJCOPY_PATH, nullptr, nullptr, (char* const*)argv, environ), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  TempFolder folder;
+  std::string out = folder.Path("rsrc_roundtrip.res");
+  ProgramRun objcopy =
+      RunProgram(OBJCOPY_PATH, {"-O", "binary", "--only-section=.rsrc", TEST_MODULE_PATH, out});
+  ASSERT_EQ(objcopy.exitCode, 0) << objcopy.err;
   std::string expected = ReadFile(TEST_RES_FILE);
   EXPECT_GT(expected.size(), 32u);
   EXPECT_EQ(ReadFile(out), expected);
-  unlink(out.c_str());
 }
 
 }  // namespace

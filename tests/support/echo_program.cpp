@@ -1,0 +1,23 @@
+// The program the runner's tests start: prints each argument in brackets on
+// a line of its own, then copies its standard input to standard error, then
+// prints "end"; it exits with the number of arguments.
+#include <stdio.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Bytes as written, without the C runtime's CR LF line ends.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
+  for (int i = 1; i < argc; ++i) printf("[%s]\n", argv[i]);
+  fflush(stdout);
+  for (int c = getchar(); c != EOF; c = getchar()) fputc(c, stderr);
+  fflush(stderr);
+  printf("end\n");
+  return argc - 1;
+}

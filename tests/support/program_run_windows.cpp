@@ -1,0 +1,96 @@
+#include <windows.h>
+
+#include "file_text.h"
+#include "program_run.h"
+#include "temp_folder.h"
+
+namespace {
+
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return {};
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+  std::wstring wide(size_t(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), length);
+  return wide;
+}
+
+// One argument as the C runtime's parser reads it back: in quotes when it
+// has blanks or quotes or is empty, a quote escaped by a backslash, and the
+// backslashes before a quote (or before the closing one) doubled.
+std::wstring Quoted(const std::wstring& arg) {
+  if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arg;
+  std::wstring quoted = L"\"";
+  size_t backslashes = 0;
+  for (wchar_t c : arg) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    const size_t doubled = c == L'"' ? 2 * backslashes + 1 : backslashes;
+    quoted.append(doubled, L'\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(2 * backslashes, L'\\');
+  return quoted + L"\"";
+}
+
+std::wstring CommandLine(const std::string& program, const std::vector<std::string>& args) {
+  std::wstring line = Quoted(Wide(program));
+  for (const std::string& arg : args) line += L" " + Quoted(Wide(arg));
+  return line;
+}
+
+// A handle of the file that the program inherits; INVALID_HANDLE_VALUE
+// when it cannot be opened.
+HANDLE Inherited(const std::string& path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  return CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                     disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+int RunWithStreams(std::wstring commandLine, HANDLE in, HANDLE out, HANDLE err) {
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = in;
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                      &startup, &process))
+    return -1;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD exitCode = DWORD(-1);
+  GetExitCodeProcess(process.hProcess, &exitCode);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return int(exitCode);
+}
+
+}  // namespace
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      const ProgramOptions& options) {
+  TempFolder files;
+  ProgramRun run;
+  if (!WriteFileText(files.Path("in"), options.input)) return run;
+  HANDLE in = Inherited(files.Path("in"), GENERIC_READ, OPEN_EXISTING);
+  HANDLE out = Inherited(files.Path("out"), GENERIC_WRITE, CREATE_ALWAYS);
+  HANDLE err =
+      options.errorIntoOutput ? out : Inherited(files.Path("err"), GENERIC_WRITE, CREATE_ALWAYS);
+  if (in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE)
+    run.exitCode = RunWithStreams(CommandLine(program, args), in, out, err);
+  for (HANDLE handle : {in, out, options.errorIntoOutput ? INVALID_HANDLE_VALUE : err})
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  run.out = ReadFileText(files.Path("out"));
+  run.err = ReadFileText(files.Path("err"));
+  return run;
+}
+
+std::string BesideThisProgram(const std::string& name) {
+  char path[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  const std::string self(path, length);
+  return self.substr(0, self.find_last_of("\\/") + 1) + name;
+}

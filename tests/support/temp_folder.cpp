@@ -1,0 +1,31 @@
+#include "temp_folder.h"
+
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+  std::random_device seed;
+  std::mt19937 random(seed());
+  const fs::path parent = fs::temp_directory_path();
+  // create_directory answers false for a name that is taken; a new name is
+  // drawn until one is free.
+  fs::path candidate;
+  do {
+    candidate = parent / ("test-" + std::to_string(random()));
+  } while (!fs::create_directory(candidate));
+  folder_ = candidate.string();
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
+
+std::string TempFolder::Path(const std::string& name) const { return folder_ + "/" + name; }
+
+bool FolderIsEmpty(const std::string& folder) {
+  std::error_code error;
+  return fs::is_directory(folder, error) && fs::is_empty(folder, error) && !error;
+}
