@@ -33,7 +33,7 @@ EngineOpen Finish(PdfFile* file, PDFDoc* opened) {
     return {encrypted ? PdfErrPassword : PdfErrDamaged, nullptr, SecurityRevision(pdf.get())};
   }
   auto device = std::make_unique<GuardedOutputDev>();
-  device->startDoc(pdf.get());
+  device->StartDocument(pdf.get());
   const int revision = SecurityRevision(pdf.get());
   auto* document = new EngineDocument{file, pdf.get(), device.get(), 1};
   RetainFile(file);

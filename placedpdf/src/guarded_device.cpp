@@ -1,20 +1,24 @@
 #include "guarded_device.h"
 
+#include <CairoFontEngine.h>
 #include <GfxState.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
+double AreaOfUnit(const cairo_matrix_t& m) { return std::fabs(m.xx * m.yy - m.xy * m.yx); }
+
 // Device pixels inside the clip's bounding box.
-double ClipArea(GfxState* state) {
+double ClipBoxArea(GfxState* state) {
   double xMin, yMin, xMax, yMax;
   state->getClipBBox(&xMin, &yMin, &xMax, &yMax);
   return std::max(0.0, xMax - xMin) * std::max(0.0, yMax - yMin);
 }
 
 // Device pixels inside both the current path's bounding box and the clip's.
-double PathArea(GfxState* state) {
+double PathBoxArea(GfxState* state) {
   const GfxPath* path = state->getPath();
   double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
   bool first = true;
@@ -38,6 +42,47 @@ double PathArea(GfxState* state) {
 }
 
 }  // namespace
+
+void GuardedOutputDev::StartDocument(PDFDoc* document) {
+  startDoc(document);
+  fontEngine->setType3GlyphDraw({NewGlyphDevice, GlyphAbortCheck, this});
+}
+
+void GuardedOutputDev::Watch(DrawBudget* budget) {
+  budget_ = budget;
+  cairo_matrix_t pageToOutput;
+  if (budget && cairo) {
+    cairo_get_matrix(cairo, &pageToOutput);
+    pageUnitArea_ = AreaOfUnit(pageToOutput);
+  }
+}
+
+// cr maps the glyph's space to the output, in the units the page's own
+// context maps to.
+CairoOutputDev* GuardedOutputDev::NewGlyphDevice(void* page, cairo_t* cr) {
+  const auto* parent = static_cast<GuardedOutputDev*>(page);
+  auto* glyph = new GuardedOutputDev;
+  glyph->budget_ = parent->budget_;
+  if (!glyph->budget_) {
+    glyph->glyphBudget_ = std::make_unique<DrawBudget>(0, 1, parent->printing);
+    glyph->budget_ = glyph->glyphBudget_.get();
+  }
+  cairo_matrix_t glyphToOutput;
+  cairo_get_matrix(cr, &glyphToOutput);
+  glyph->pageUnitArea_ = parent->pageUnitArea_;
+  glyph->areaScale_ =
+      parent->pageUnitArea_ > 0 ? AreaOfUnit(glyphToOutput) / parent->pageUnitArea_ : 1;
+  return glyph;
+}
+
+bool GuardedOutputDev::GlyphAbortCheck(void* device) {
+  auto* glyph = static_cast<GuardedOutputDev*>(static_cast<CairoOutputDev*>(device));
+  return DrawBudget::AbortCheck(glyph->budget_);
+}
+
+double GuardedOutputDev::ClipArea(GfxState* state) const { return areaScale_ * ClipBoxArea(state); }
+
+double GuardedOutputDev::PathArea(GfxState* state) const { return areaScale_ * PathBoxArea(state); }
 
 bool GuardedOutputDev::Paints(GfxState* state) {
   return !budget_ || budget_->Paint(PathArea(state));

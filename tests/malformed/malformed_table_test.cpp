@@ -244,6 +244,33 @@ InputMaker PdfTinyTilingCells() {
                                 "0 0 1 rg 0 0 1 1 re f")});
 }
 
+// A Type 3 font whose one glyph, "a", is drawn by the procedure glyph with
+// the font's resources; the page shows it large.
+InputMaker PdfType3Glyph(const std::string& resources, const std::string& glyph,
+                         const std::vector<std::string>& objects) {
+  std::vector<std::string> all = {
+      "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] "
+      "/FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << /a 6 0 R >> "
+      "/Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 /LastChar 97 "
+      "/Widths [1000] /Resources " +
+          resources + " >>",
+      StreamObject("", "1000 0 d0 " + glyph)};
+  all.insert(all.end(), objects.begin(), objects.end());
+  return HandMade("<< /Font << /F 5 0 R >> >>", "BT /F 500 Tf 50 100 Td (a) Tj ET", all);
+}
+
+InputMaker PdfImageInType3Glyph(int64_t width, int64_t height) {
+  return PdfType3Glyph(ImageResources(7), "q 1000 0 0 1000 0 0 cm /Im Do Q",
+                       {ImageObject(width, height)});
+}
+
+InputMaker PdfTinyTilingCellsInType3Glyph() {
+  return PdfType3Glyph("<< /Pattern << /P 7 0 R >> >>", "/Pattern cs /P scn 0 0 1000 1000 re f",
+                       {StreamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 1 1] "
+                                     "/XStep 0.001 /YStep 0.001 /Resources << >>",
+                                     "0 0 1 rg 0 0 1 1 re f")});
+}
+
 InputMaker PdfNestedStates(int count) {
   return [count](const TempFolder&) {
     std::string content;
@@ -438,6 +465,8 @@ const MalformedCase kCases[] = {
      PageRefused(StatusNoMemory)},
     {"pdf_image_in_a_soft_mask_group", Pdf, PdfSoftMaskGroupImage(2147483647, 2),
      PageRefused(StatusNoMemory)},
+    {"pdf_image_in_a_type3_glyph", Pdf, PdfImageInType3Glyph(2147483647, 2),
+     PageRefused(StatusNoMemory)},
     // At the limit of a side, the image is drawn; its data ends early.
     {"pdf_image_32767_by_4",
      Pdf,
@@ -451,6 +480,8 @@ const MalformedCase kCases[] = {
      PageRefused(StatusUnsupported)},
     {"pdf_graphics_states_nested_a_million_deep", Pdf, PdfNestedStates(1000000),
      PageRefused(StatusUnsupported)},
+    {"pdf_type3_glyph_of_tiling_cells_a_thousandth_of_a_unit", Pdf,
+     PdfTinyTilingCellsInType3Glyph(), PageRefused(StatusUnsupported)},
 
     // Protection. Without a dialog the remembered password is empty: the
     // info command passes over the refused authorisation and answers no

@@ -197,6 +197,37 @@ INSTANTIATE_TEST_SUITE_P(PageStrip, StripTips,
                                   "ScrolledColumn" + std::to_string(c.column);
                          });
 
+int PixelsOfColour(const Pixels& strip, const RECT& cell, uint32_t colour) {
+  int count = 0;
+  for (int y = std::max<LONG>(cell.top, 0); y < std::min<LONG>(cell.bottom, strip.height); ++y)
+    for (int x = std::max<LONG>(cell.left, 0); x < std::min<LONG>(cell.right, strip.width); ++x)
+      count += strip.At(x, y) == colour;
+  return count;
+}
+
+// Page 2 paints its left half red, nests graphics states deeper than a
+// drawing may, then paints its right half green. Its cell keeps the red, as
+// a failed cell keeps what was drawn, and never gets the green; the pages
+// beside it draw whole.
+TEST_F(PageStrip, CellOverItsBudgetKeepsWhatWasDrawnAndTheOthersDraw) {
+  std::vector<HandPage> pages(3);
+  pages[0].content = pages[2].content = FillRect(100, 100, 412, 592, 0, 0, 1);
+  std::string nested;
+  for (int i = 0; i < 70000; ++i) nested += "q ";
+  pages[1].content =
+      FillRect(100, 100, 206, 592, 1, 0, 0) + nested + FillRect(306, 100, 206, 592, 0, 1, 0);
+  std::string pdf = scratch_.Path("over_budget.pdf");
+  WriteHandPdf(pdf, pages);
+  const uint32_t blue = Rgb(0, 0, 255), red = Rgb(255, 0, 0), green = Rgb(0, 255, 0);
+  Look(pdf, [&](HWND list) {
+    Pixels strip = CopyPixels(list);
+    EXPECT_GT(PixelsOfColour(strip, ItemRect(list, 0), blue ^ kWhite), 0) << "selected, inverted";
+    EXPECT_GT(PixelsOfColour(strip, ItemRect(list, 1), red), 0);
+    EXPECT_EQ(PixelsOfColour(strip, ItemRect(list, 1), green), 0);
+    EXPECT_GT(PixelsOfColour(strip, ItemRect(list, 2), blue), 0);
+  });
+}
+
 class HeldPages : public PageStrip, public ::testing::WithParamInterface<int> {};
 
 // Page 1 is acquired once more for the size of the cells and let go at once.
