@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "eps_procs.h"
+#include "library_startup.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "library_startup.h"
 
 #include "library_frame.h"
+#include "platform_win32.h"
 
 namespace {
 
@@ -11,6 +12,9 @@ struct Startup {
   bool documentsStarted;
   bool versionFits;
 };
+
+void* PLACEDPDF_PROC Allocate(size_t size) { return ASmalloc(size); }
+void PLACEDPDF_PROC Free(void* block) { ASfree(block); }
 
 }  // namespace
 
@@ -33,3 +37,21 @@ void StopLibrary() {
   RunIgnoringFailure([] { AGMCleanup(); });
   RunIgnoringFailure([] { PDFToolKitTerm(); });
 }
+
+const PdfMemoryProcs memoryProcs = {Allocate, Free};
+
+int32_t PLACEDPDF_PROC WriteProc(const char* data, int32_t count, void* record) {
+  HMMIO file = static_cast<HMMIO>(static_cast<PdfPsParams*>(record)->clientFile);
+  return mmioWrite(file, data, count);
+}
+
+PdfBool PLACEDPDF_PROC FontFilterProc(PdfFont font) {
+  return PDFontGetSubtype(font) != ASAtomFromString("Type0") ? 1 : 0;
+}
+
+PdfBool PLACEDPDF_PROC FontStreamProc(PdfPsStream stream, PdfFont font, void* record) {
+  if (!FontFilterProc(font)) return 0;
+  return PDFontStreamPS(font, stream, static_cast<PdfPsParams*>(record)->fontContext);
+}
+
+PdfBool PLACEDPDF_PROC ZeroProc(void) { return 0; }

@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "filter_api/filter_record.h"
-#include "size_limits.h"
+#include "placedpdf/placedpdf.h"
 
 namespace {
 
@@ -37,6 +37,13 @@ int32_t FixedScaleFactor(double scale) {
   if (!(factor < INT32_MAX)) return INT32_MAX;  // also for NaN
   if (factor <= INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(factor);
+}
+
+PdfFixedRect PageBox(PdfPage page, const PdfFixedMatrix& matrix) {
+  PdfFixedRect box = {};
+  PDPageGetCropBox(page, &box);
+  FixedMatrixTransformRect(&box, &matrix, &box);
+  return box;
 }
 
 int64_t BoxWidth(const PdfFixedRect& box) { return Distance(box.left, box.right); }

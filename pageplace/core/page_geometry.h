@@ -23,6 +23,9 @@ int32_t WholePoints(int64_t length);
 // truncate(scale * 65536 + 0.5), held within the int32 range.
 int32_t FixedScaleFactor(double scale);
 
+// The page's crop box transformed by matrix.
+PdfFixedRect PageBox(PdfPage page, const PdfFixedMatrix& matrix);
+
 // Width and height of a 16.16 page box, exact and non-negative.
 int64_t BoxWidth(const PdfFixedRect& box);
 int64_t BoxHeight(const PdfFixedRect& box);
@@ -35,6 +38,13 @@ int32_t FitScale(const PdfFixedRect& box, const RECT& rect);
 
 // Row bytes of a 24-bit raster: 3 * width rounded up to a multiple of 4.
 int32_t RasterRowBytes(int32_t width);
+
+// The largest preview raster pageplace renders: a side the raster device
+// holds (its sizes are 16-bit) and a pixel buffer a 32-bit host can spare
+// beside the image it makes of it. A larger raster is refused with
+// StatusNoMemory before anything is allocated or drawn.
+constexpr int64_t kMaxRasterSide = 32767;              // pixels
+constexpr int64_t kMaxRasterBytes = int64_t{1} << 30;  // rows x row bytes
 
 // The raster the preview is rendered into.
 struct RasterPlan {

@@ -4,9 +4,8 @@
 
 #include "filter_memory/filter_memory.h"
 #include "library_frame.h"
-#include "memory_procs.h"
+#include "library_startup.h"
 #include "page_geometry.h"
-#include "page_info.h"
 #include "pixel_swap.h"
 
 namespace {

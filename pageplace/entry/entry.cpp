@@ -5,7 +5,7 @@
 #include "library_startup.h"
 #include "module_state.h"
 #include "platform_win32.h"
-#include "remembered_password.h"
+#include "authorisation.h"
 
 int WINAPI FilterEntry(uint32_t command, FilterRecord* record) {
   if (!record) return 0;

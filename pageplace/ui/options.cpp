@@ -2,12 +2,12 @@
 // permission checked, and the import dialog run on it.
 #include "options.h"
 
+#include "authorisation.h"
+#include "commands.h"
 #include "library_frame.h"
-#include "opened_page.h"
 #include "pageplace/resource_ids.h"
 #include "pdf_imp_dlg.h"
 #include "prompt_auth.h"
-#include "silent_auth.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #include "page_list_box.h"
 
-#include "memory_procs.h"
+#include "library_startup.h"
 #include "page_geometry.h"
-#include "page_info.h"
 #include "pageplace/resource_ids.h"
 #include "preview.h"
 #include "quiet_release.h"

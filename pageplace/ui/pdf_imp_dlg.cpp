@@ -3,7 +3,7 @@
 #include "column_width.h"
 #include "filter_api/host_services.h"
 #include "module_state.h"
-#include "page_info.h"
+#include "page_geometry.h"
 #include "pageplace/resource_ids.h"
 #include "quiet_release.h"
 

@@ -2,10 +2,9 @@
 
 #include <string.h>
 
+#include "authorisation.h"
 #include "library_frame.h"
 #include "pdf_auth_dlg.h"
-#include "remembered_password.h"
-#include "silent_auth.h"
 
 namespace {
 

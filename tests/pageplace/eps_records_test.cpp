@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "eps_procs.h"
 #include "eps_records.h"
+#include "library_startup.h"
 
 namespace {
 

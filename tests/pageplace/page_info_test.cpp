@@ -8,13 +8,11 @@
 #include "host/host.h"
 #include "library_frame.h"
 #include "library_startup.h"
-#include "opened_page.h"
-#include "page_info.h"
 #include "pdf_maker.h"
 #include "placement_fixture.h"
 #include "preview.h"
 #include "raster_check.h"
-#include "remembered_password.h"
+#include "authorisation.h"
 
 namespace {
 

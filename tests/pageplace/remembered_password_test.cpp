@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "remembered_password.h"
+#include "authorisation.h"
 
 namespace {
 

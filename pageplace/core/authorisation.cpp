@@ -1,7 +1,8 @@
-#include "remembered_password.h"
+#include "authorisation.h"
 
 #include <string.h>
 
+#include "placedpdf/placedpdf.h"
 #include "platform_win32.h"
 
 namespace {
@@ -20,3 +21,7 @@ void RememberPassword(const char* text) {
 void ForgetPassword() { explicit_bzero(rememberedPassword, sizeof rememberedPassword); }
 
 const char* RememberedPassword() { return rememberedPassword; }
+
+PdfBool PLACEDPDF_PROC SilentAuthProc(PdfDocument document) {
+  return PDDocAuthorize(document, kPlacePermission, RememberedPassword()) != 0 ? 1 : 0;
+}
