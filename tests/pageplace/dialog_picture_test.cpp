@@ -65,7 +65,8 @@ COLORREF ColourAt(const WindowPicture& picture, int32_t x, int32_t y) {
 int Unlike(const Shot& one, const Shot& other, int index, bool inverted) {
   const RECT& a = one.cells[index];
   const RECT& b = other.cells[index];
-  if (IsRectEmpty(&a) || a.right - a.left != b.right - b.left || a.bottom - a.top != b.bottom - b.top)
+  if (IsRectEmpty(&a) || a.right - a.left != b.right - b.left ||
+      a.bottom - a.top != b.bottom - b.top)
     return -1;
   const COLORREF flip = inverted ? 0xFFFFFF : 0;
   int unlike = 0;
