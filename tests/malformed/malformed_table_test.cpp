@@ -271,6 +271,17 @@ InputMaker PdfTinyTilingCellsInType3Glyph() {
                                      "0 0 1 rg 0 0 1 1 re f")});
 }
 
+// Text in a TrueType font whose embedded program is noise.
+InputMaker PdfFontProgramOfNoise() {
+  const Bytes noise = NoiseBytes(4096);
+  return HandMade("<< /Font << /F 5 0 R >> >>", "BT /F 24 Tf 72 700 Td (Placed) Tj ET",
+                  {"<< /Type /Font /Subtype /TrueType /BaseFont /Noise /FontDescriptor 6 0 R >>",
+                   "<< /Type /FontDescriptor /FontName /Noise /Flags 32 /FontBBox [0 0 1000 1000] "
+                   "/ItalicAngle 0 /Ascent 800 /Descent -200 /CapHeight 700 /StemV 80 "
+                   "/FontFile2 7 0 R >>",
+                   StreamObject("/Length1 4096", std::string(noise.begin(), noise.end()))});
+}
+
 InputMaker PdfNestedStates(int count) {
   return [count](const TempFolder&) {
     std::string content;
@@ -502,6 +513,18 @@ const MalformedCase kCases[] = {
       {CmdGetInfo, 0, Answers(kPageWidth, kPageHeight)},
       {CmdImport, 0, PlacesPage(kPageHeight)}}},
 };
+
+// The engine's complaints about a damaged font go to the library's quiet
+// error callback, never to the host's console.
+TEST(MalformedConsole, DamagedFontPlacesWithoutAWord) {
+  const MalformedCase damaged = {"pdf_font_program_of_noise", Pdf, PdfFontProgramOfNoise(),
+                                 PdfPlaces()};
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  RunCase(damaged);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
 
 class MalformedInput : public ::testing::TestWithParam<MalformedCase> {};
 

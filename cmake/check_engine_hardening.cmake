@@ -1,0 +1,22 @@
+# cmake -DNM=nm -DENGINE_DIR=dir -P check_engine_hardening.cmake
+#
+# Fails unless both archives of the engine in ENGINE_DIR, poppler's core and
+# its cairo device, were compiled with the stack protector and fortified
+# library calls: their objects call __stack_chk_fail and the checking forms
+# of the string and stdio functions (__memcpy_chk, __sprintf_chk, ...).
+foreach(archive libpoppler.a libpoppler-cairo.a)
+  execute_process(COMMAND ${NM} -A ${ENGINE_DIR}/lib/${archive} OUTPUT_VARIABLE symbols
+                  ERROR_QUIET RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${NM} -A ${ENGINE_DIR}/lib/${archive} failed")
+  endif()
+  string(REGEX MATCHALL "[^\n]*:[^:\n]+: +U __stack_chk_fail[_a-z]*\n" guarded "${symbols}")
+  string(REGEX MATCHALL " U __[a-z0-9_]+_chk\n" fortified "${symbols}")
+  list(LENGTH guarded guardedCount)
+  list(LENGTH fortified fortifiedCount)
+  message(STATUS "${archive}: ${guardedCount} objects with the stack protector, "
+                 "${fortifiedCount} fortified calls")
+  if(guardedCount EQUAL 0 OR fortifiedCount EQUAL 0)
+    message(FATAL_ERROR "${archive} was built without the hardening flags")
+  endif()
+endforeach()
