@@ -1,9 +1,9 @@
 #include "password_source.h"
 
-#include <fcntl.h>
 #include <string.h>
-#include <termios.h>
 #include <unistd.h>
+
+#include "platform_win32.h"
 
 PasswordSource::PasswordSource(From from, std::string fileName)
     : from_(from), fileName_(std::move(fileName)) {}
@@ -50,25 +50,4 @@ bool PasswordSource::ReadLine(int fd, std::string* error) {
   }
   if (length > 0 && text_[length - 1] == '\r') text_[--length] = '\0';
   return true;
-}
-
-bool PasswordSource::ReadFromTerminal(std::string* error) {
-  int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  termios saved;
-  if (tty < 0 || tcgetattr(tty, &saved) != 0) {
-    if (tty >= 0) close(tty);
-    *error = "there is no terminal to ask for the password";
-    return false;
-  }
-  std::string prompt = "Password for " + fileName_ + ": ";
-  termios quiet = saved;
-  quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-  bool hidden =
-      write(tty, prompt.data(), prompt.size()) >= 0 && tcsetattr(tty, TCSAFLUSH, &quiet) == 0;
-  if (!hidden) *error = "the terminal cannot hide the password";
-  bool gotLine = hidden && ReadLine(tty, error);
-  tcsetattr(tty, TCSAFLUSH, &saved);
-  [[maybe_unused]] ssize_t lineEnd = write(tty, "\n", 1);
-  close(tty);
-  return gotLine;
 }

@@ -14,7 +14,6 @@
 #include "report.h"
 #include "session.h"
 #include "staged_outputs.h"
-#include "win32_automation.h"
 
 namespace {
 
@@ -134,14 +133,6 @@ bool ParsePlaceOptions(int argc, char** argv, PlaceOptions* options, std::string
   return !options->folder.empty();
 }
 
-void PrintMessageBoxes(FILE* out) {
-  char text[512], caption[128];
-  UINT type;
-  for (int i = 0; Win32GetMessageBox(i, text, sizeof text, caption, sizeof caption, &type); ++i)
-    fprintf(out, "message: %s\n", text);
-  Win32ClearMessageBoxes();
-}
-
 bool ChooseWithoutDialog(FilterSession& session) {
   FilterRecord& record = session.Record();
   record.flags |= FlagNoDialog;
@@ -155,8 +146,9 @@ bool ChooseInDialog(FilterSession& session, const PlaceOptions& options) {
   PlaceDialogDriver driver(options.answers, &password);
   driver.Arm();
   bool chosen = RunAndReport(session, CmdOptions, "CmdOptions");
+  driver.Disarm();
   for (const std::string& note : driver.Notes()) printf("%s\n", note.c_str());
-  PrintMessageBoxes(stdout);
+  for (const std::string& text : driver.MessageBoxes()) printf("message: %s\n", text.c_str());
   if (!driver.Error().empty()) fprintf(stderr, "filterhost place: %s\n", driver.Error().c_str());
   return chosen;
 }

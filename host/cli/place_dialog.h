@@ -2,16 +2,18 @@
 // password typed into the password dialog, the strip scrolled with its
 // scroll bar until the page is in view and the page clicked (or, in a strip
 // whose cells have no width, chosen with the arrow keys), the resolution
-// chosen in the list, then OK. Driven through the window system's automation
-// script, which runs while the dialog waits for input. The strip is saved
-// whenever the import dialog came, also when it is cancelled.
+// chosen in the list, then OK. The strip is saved whenever the import dialog
+// came, also when it is cancelled. Each target drives its own window system:
+// on Linux through the stand-in's automation script, which runs while the
+// dialog waits for input; on Windows from a second thread, with the messages
+// a mouse and keyboard send.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "password_source.h"
-#include "windows.h"
 
 struct DialogAnswers {
   int page = 0;              // counted from 1; 0 keeps the dialog's selection
@@ -22,37 +24,25 @@ struct DialogAnswers {
 class PlaceDialogDriver {
  public:
   PlaceDialogDriver(const DialogAnswers& answers, PasswordSource* password);
-  // Drops whatever steps are still waiting.
+  // Stops answering.
   ~PlaceDialogDriver();
   PlaceDialogDriver(const PlaceDialogDriver&) = delete;
   PlaceDialogDriver& operator=(const PlaceDialogDriver&) = delete;
 
-  // Queues the answers for the dialogs of the next command.
+  // Answers the dialogs of the next command, until Disarm.
   void Arm();
+  // Called once the command has returned.
+  void Disarm();
 
   // What the dialogs showed and what was done, one line each.
-  const std::vector<std::string>& Notes() const { return notes_; }
+  const std::vector<std::string>& Notes() const;
   // Why a dialog was cancelled instead of answered; empty when none was.
-  const std::string& Error() const { return error_; }
+  const std::string& Error() const;
+  // The texts of the message boxes the filter showed, in order; each was
+  // answered with its first button.
+  std::vector<std::string> MessageBoxes();
 
  private:
-  static void OnDialog(HWND dialog, void* self);
-  static void OnStripStep(HWND dialog, void* self);
-  static void OnPageChosen(HWND dialog, void* self);
-
-  void AnswerPassword(HWND dialog);
-  void StartOnStrip(HWND dialog);
-  void BringPageIntoView(HWND dialog);
-  void ChooseWithKeys(HWND list);
-  void ChooseResolutionThenAccept(HWND dialog);
-  void Accept(HWND dialog);
-  bool SaveStrip(HWND dialog);
-  void CancelWith(HWND dialog, const std::string& error);
-
-  DialogAnswers answers_;
-  PasswordSource* password_;
-  int scrolls_ = 0;
-  bool stripSaved_ = false;
-  std::vector<std::string> notes_;
-  std::string error_;
+  class Person;
+  std::unique_ptr<Person> person_;
 };

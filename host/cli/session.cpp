@@ -1,13 +1,12 @@
 #include "session.h"
 
 #include <ctype.h>
-#include <limits.h>
-#include <string.h>
 #include <stdio.h>
-#include <unistd.h>
+#include <string.h>
 
 #include <string>
 
+#include "cli_platform.h"
 #include "report.h"
 
 namespace {
@@ -41,24 +40,12 @@ FileKind DetectFileKind(const std::string& path, std::span<const uint8_t> bytes)
 const char* FilterFileName(FileKind kind) {
   switch (kind) {
     case FileKind::Eps:
-      return "pixplace.so";
+      return kEpsFilterFile;
     case FileKind::Pdf:
-      return "pageplace.so";
+      return kPdfFilterFile;
     default:
       return nullptr;
   }
-}
-
-std::string ExecutableFolder() {
-  char path[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0 || length >= (ssize_t)sizeof path - 1) return "";
-  path[length] = 0;
-  char* slash = strrchr(path, '/');
-  if (!slash) return "";
-  if (slash == path) return "/";
-  *slash = 0;
-  return path;
 }
 
 FilterSession::~FilterSession() {

@@ -1,12 +1,8 @@
 #include "staged_outputs.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <stdio.h>
-#include <string.h>
-#include <unistd.h>
-
 #include <filesystem>
+
+#include "cli_platform.h"
 
 namespace {
 
@@ -14,7 +10,7 @@ namespace {
 // one file system.
 std::string TemporaryName(const std::string& path, int attempt) {
   std::filesystem::path final(path);
-  std::string name = "." + final.filename().string() + "." + std::to_string(getpid()) + "-" +
+  std::string name = "." + final.filename().string() + "." + std::to_string(ProcessId()) + "-" +
                      std::to_string(attempt) + ".part";
   return (final.parent_path() / name).string();
 }
@@ -22,7 +18,7 @@ std::string TemporaryName(const std::string& path, int attempt) {
 }  // namespace
 
 StagedOutputs::~StagedOutputs() {
-  for (const Staged& file : staged_) unlink(file.temporary.c_str());
+  for (const Staged& file : staged_) RemoveQuietly(file.temporary);
 }
 
 std::string StagedOutputs::Stage(const std::string& path, std::string* error) {
@@ -33,13 +29,13 @@ std::string StagedOutputs::Stage(const std::string& path, std::string* error) {
   static int attempts = 0;
   for (int tries = 0; tries < 100; ++tries) {
     std::string temporary = TemporaryName(path, ++attempts);
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      *error = "cannot write beside " + path + ": " + strerror(errno);
+    std::string reason;
+    NewFile made = MakeNewFile(temporary, &reason);
+    if (made == NewFile::Exists) continue;
+    if (made == NewFile::Failed) {
+      *error = "cannot write beside " + path + ": " + reason;
       return "";
     }
-    close(fd);
     staged_.push_back({temporary, path});
     return temporary;
   }
@@ -50,8 +46,9 @@ std::string StagedOutputs::Stage(const std::string& path, std::string* error) {
 bool StagedOutputs::Commit(std::string* error) {
   while (!staged_.empty()) {
     const Staged& file = staged_.front();
-    if (rename(file.temporary.c_str(), file.final.c_str()) != 0) {
-      *error = "cannot write " + file.final + ": " + strerror(errno);
+    std::string reason;
+    if (!RenameOver(file.temporary, file.final, &reason)) {
+      *error = "cannot write " + file.final + ": " + reason;
       return false;
     }
     staged_.erase(staged_.begin());

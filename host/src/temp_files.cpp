@@ -1,63 +1,26 @@
 #include "host/temp_files.h"
 
-#include <dirent.h>
 #include <stdio.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <stdexcept>
 
 #include "host/input_file.h"
-#include "windows.h"
+#include "host_platform.h"
+#include "platform_win32.h"
 
-namespace {
-
-std::string TempRoot() {
-  const char* root = getenv("TMPDIR");
-  if (!root || !*root) return "/tmp";
-  return root;
-}
-
-bool Exists(const std::string& path) {
-  struct stat info;
-  return lstat(path.c_str(), &info) == 0;
-}
-
-}  // namespace
-
-TempFileStore::TempFileStore(std::string extension) : extension_(std::move(extension)) {
-  std::string pattern = TempRoot() + "/filterhost-XXXXXX";
-  if (!mkdtemp(pattern.data())) {
-    throw std::runtime_error("cannot make a temporary folder from " + pattern);
-  }
-  folder_ = pattern;
-}
+TempFileStore::TempFileStore(std::string extension)
+    : folder_(MakeTempFolder("filterhost-")), extension_(std::move(extension)) {}
 
 TempFileStore::~TempFileStore() {
   for (auto& [id, file] : files_) {
     if (file.handle) mmioClose(file.handle, 0);
   }
-  RemoveAll();
-}
-
-void TempFileStore::RemoveAll() {
-  DIR* dir = opendir(folder_.c_str());
-  if (dir) {
-    while (dirent* entry = readdir(dir)) {
-      std::string name = entry->d_name;
-      if (name != "." && name != "..") unlink((folder_ + "/" + name).c_str());
-    }
-    closedir(dir);
-  }
-  rmdir(folder_.c_str());
+  RemoveTempFolder(folder_);
 }
 
 HMMIO TempFileStore::Create(TempFileId* id) {
   if (!id) return nullptr;
   TempFile file;
   file.id = nextId_;
-  file.path = folder_ + "/tmp" + std::to_string(file.id) + extension_;
+  file.path = folder_ + kPathSeparator + "tmp" + std::to_string(file.id) + extension_;
   file.handle = mmioOpenA(file.path.data(), nullptr, MMIO_CREATE | MMIO_WRITE);
   if (!file.handle) return nullptr;
   ++nextId_;
@@ -101,13 +64,14 @@ bool TempFileStore::Rename(TempFileId id, const std::string& newPath) {
   TempFile* file = Lookup(id);
   if (!file) return false;
   if (newPath == file->path) return true;
-  std::string prefix = folder_ + "/";
+  std::string prefix = folder_ + kPathSeparator;
   if (newPath.compare(0, prefix.size(), prefix) != 0) return false;
   std::string name = newPath.substr(prefix.size());
-  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+      name.find(kPathSeparator) != std::string::npos) {
     return false;
   }
-  if (Exists(newPath) || rename(file->path.c_str(), newPath.c_str()) != 0) return false;
+  if (PathExists(newPath) || rename(file->path.c_str(), newPath.c_str()) != 0) return false;
   file->path = newPath;
   return true;
 }
@@ -122,7 +86,7 @@ bool TempFileStore::Release(TempFileId id) {
     ReadFileBytes(file->path, kMaxInputFileSize, &output.bytes, &ignored);
     output.released = true;
   }
-  unlink(file->path.c_str());
+  RemoveFile(file->path);
   files_.erase(id);
   return true;
 }

@@ -1,4 +1,9 @@
 #pragma once
 
-// Marks the classes and functions the host library exports.
+// Marks the classes and functions the host library exports. On Windows the
+// library is static, linked into each program that uses it.
+#ifdef _WIN32
+#define HOST_API
+#else
 #define HOST_API __attribute__((visibility("default")))
+#endif

@@ -28,7 +28,8 @@ struct HOST_API OutputFile {
 
 class HOST_API TempFileStore {
  public:
-  // Makes the folder with mkdtemp under $TMPDIR (or /tmp); throws
+  // Makes the folder under the system's folder for temporary files ($TMPDIR
+  // or /tmp on Linux, GetTempPathA's on Windows); throws
   // std::runtime_error when that fails. New files get names "tmpN" plus
   // the given extension.
   explicit TempFileStore(std::string extension);
@@ -59,7 +60,6 @@ class HOST_API TempFileStore {
 
  private:
   TempFile* Lookup(TempFileId id);
-  void RemoveAll();
 
   std::string folder_;
   std::string extension_;

@@ -1,6 +1,7 @@
 #include "place_dialog.h"
 
 #include "pageplace/resource_ids.h"
+#include "platform_win32.h"
 #include "staged_outputs.h"
 #include "win32_automation.h"
 
@@ -30,16 +31,41 @@ int DirectionTo(HWND list, int index) {
 
 }  // namespace
 
-PlaceDialogDriver::PlaceDialogDriver(const DialogAnswers& answers, PasswordSource* password)
-    : answers_(answers), password_(password) {}
+// The answers, given step by step as the automation script calls back.
+class PlaceDialogDriver::Person {
+ public:
+  Person(const DialogAnswers& answers, PasswordSource* password)
+      : answers_(answers), password_(password) {}
 
-PlaceDialogDriver::~PlaceDialogDriver() { Win32ClearScript(); }
+  void Arm() { Win32AddScriptStep(0, OnDialog, this); }
+  const std::vector<std::string>& Notes() const { return notes_; }
+  const std::string& Error() const { return error_; }
 
-void PlaceDialogDriver::Arm() { Win32AddScriptStep(0, OnDialog, this); }
+ private:
+  static void OnDialog(HWND dialog, void* self);
+  static void OnStripStep(HWND dialog, void* self);
+  static void OnPageChosen(HWND dialog, void* self);
+
+  void AnswerPassword(HWND dialog);
+  void StartOnStrip(HWND dialog);
+  void BringPageIntoView(HWND dialog);
+  void ChooseWithKeys(HWND list);
+  void ChooseResolutionThenAccept(HWND dialog);
+  void Accept(HWND dialog);
+  bool SaveStrip(HWND dialog);
+  void CancelWith(HWND dialog, const std::string& error);
+
+  DialogAnswers answers_;
+  PasswordSource* password_;
+  int scrolls_ = 0;
+  bool stripSaved_ = false;
+  std::vector<std::string> notes_;
+  std::string error_;
+};
 
 // Whichever dialog comes: the password dialog may or may not come first.
-void PlaceDialogDriver::OnDialog(HWND dialog, void* self) {
-  PlaceDialogDriver* driver = static_cast<PlaceDialogDriver*>(self);
+void PlaceDialogDriver::Person::OnDialog(HWND dialog, void* self) {
+  Person* driver = static_cast<Person*>(self);
   switch (Win32GetDialogTemplateId(dialog)) {
     case IDD_PASSWORD:
       driver->AnswerPassword(dialog);
@@ -52,15 +78,15 @@ void PlaceDialogDriver::OnDialog(HWND dialog, void* self) {
   }
 }
 
-void PlaceDialogDriver::OnStripStep(HWND dialog, void* self) {
-  static_cast<PlaceDialogDriver*>(self)->BringPageIntoView(dialog);
+void PlaceDialogDriver::Person::OnStripStep(HWND dialog, void* self) {
+  static_cast<Person*>(self)->BringPageIntoView(dialog);
 }
 
-void PlaceDialogDriver::OnPageChosen(HWND dialog, void* self) {
-  static_cast<PlaceDialogDriver*>(self)->Accept(dialog);
+void PlaceDialogDriver::Person::OnPageChosen(HWND dialog, void* self) {
+  static_cast<Person*>(self)->Accept(dialog);
 }
 
-void PlaceDialogDriver::AnswerPassword(HWND dialog) {
+void PlaceDialogDriver::Person::AnswerPassword(HWND dialog) {
   std::string error;
   const char* password = password_ ? password_->Get(&error) : nullptr;
   if (!password) {
@@ -73,7 +99,7 @@ void PlaceDialogDriver::AnswerPassword(HWND dialog) {
   Win32AddScriptStep(0, OnDialog, this);
 }
 
-void PlaceDialogDriver::StartOnStrip(HWND dialog) {
+void PlaceDialogDriver::Person::StartOnStrip(HWND dialog) {
   int pages = Count(GetDlgItem(dialog, IDC_PAGE_LIST));
   if (answers_.page > pages) {
     CancelWith(dialog, "page " + std::to_string(answers_.page) + " is beyond the document's " +
@@ -89,7 +115,7 @@ void PlaceDialogDriver::StartOnStrip(HWND dialog) {
 
 // One click on the scroll bar's arrow per step, until part of the page's
 // cell is in view; then the click on it.
-void PlaceDialogDriver::BringPageIntoView(HWND dialog) {
+void PlaceDialogDriver::Person::BringPageIntoView(HWND dialog) {
   HWND list = GetDlgItem(dialog, IDC_PAGE_LIST);
   int index = answers_.page - 1;
   RECT item = ItemRect(list, index);
@@ -116,7 +142,7 @@ void PlaceDialogDriver::BringPageIntoView(HWND dialog) {
 }
 
 // Cells without width cannot be clicked; the keys reach every page.
-void PlaceDialogDriver::ChooseWithKeys(HWND list) {
+void PlaceDialogDriver::Person::ChooseWithKeys(HWND list) {
   notes_.push_back(
       "import dialog: the strip's cells have no width, the page is chosen with "
       "the arrow keys");
@@ -124,13 +150,13 @@ void PlaceDialogDriver::ChooseWithKeys(HWND list) {
   for (int i = 1; i < answers_.page; ++i) Win32PressKey(list, VK_DOWN);
 }
 
-void PlaceDialogDriver::ChooseResolutionThenAccept(HWND dialog) {
+void PlaceDialogDriver::Person::ChooseResolutionThenAccept(HWND dialog) {
   if (answers_.resolutionIndex >= 0)
     Win32SelectComboItem(GetDlgItem(dialog, IDC_RESOLUTION), answers_.resolutionIndex);
   Win32AddScriptStep(IDD_IMPORT_PDF, OnPageChosen, this);
 }
 
-void PlaceDialogDriver::Accept(HWND dialog) {
+void PlaceDialogDriver::Person::Accept(HWND dialog) {
   notes_.push_back("import dialog: " + DisplayedText(GetDlgItem(dialog, IDC_STATUS_LINE)) + ", " +
                    DisplayedText(GetDlgItem(dialog, IDC_RESOLUTION)));
   HWND list = GetDlgItem(dialog, IDC_PAGE_LIST);
@@ -147,7 +173,7 @@ void PlaceDialogDriver::Accept(HWND dialog) {
 }
 
 // Saves the strip as the list drew it, once; true when none is wanted.
-bool PlaceDialogDriver::SaveStrip(HWND dialog) {
+bool PlaceDialogDriver::Person::SaveStrip(HWND dialog) {
   if (answers_.thumbnails.empty() || stripSaved_) return true;
   stripSaved_ = true;
   StagedOutputs outputs;
@@ -160,9 +186,33 @@ bool PlaceDialogDriver::SaveStrip(HWND dialog) {
   return true;
 }
 
-void PlaceDialogDriver::CancelWith(HWND dialog, const std::string& error) {
+void PlaceDialogDriver::Person::CancelWith(HWND dialog, const std::string& error) {
   if (error_.empty()) error_ = error;
   if (Win32GetDialogTemplateId(dialog) == IDD_IMPORT_PDF && !SaveStrip(dialog))
     notes_.push_back("cannot write " + answers_.thumbnails);
   Win32Click(GetDlgItem(dialog, IDCANCEL));
+}
+
+PlaceDialogDriver::PlaceDialogDriver(const DialogAnswers& answers, PasswordSource* password)
+    : person_(std::make_unique<Person>(answers, password)) {}
+
+PlaceDialogDriver::~PlaceDialogDriver() { Win32ClearScript(); }
+
+void PlaceDialogDriver::Arm() { person_->Arm(); }
+
+// The script's steps run inside the command's message loops.
+void PlaceDialogDriver::Disarm() { Win32ClearScript(); }
+
+const std::vector<std::string>& PlaceDialogDriver::Notes() const { return person_->Notes(); }
+
+const std::string& PlaceDialogDriver::Error() const { return person_->Error(); }
+
+std::vector<std::string> PlaceDialogDriver::MessageBoxes() {
+  std::vector<std::string> texts;
+  char text[512], caption[128];
+  UINT type;
+  for (int i = 0; Win32GetMessageBox(i, text, sizeof text, caption, sizeof caption, &type); ++i)
+    texts.push_back(text);
+  Win32ClearMessageBoxes();
+  return texts;
 }

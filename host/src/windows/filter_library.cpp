@@ -1,0 +1,59 @@
+// A filter DLL loaded as a Windows host loads a plug-in: LoadLibraryA by
+// full path, then GetProcAddress of FilterEntry.
+#include "host/filter_library.h"
+
+#include "platform_win32.h"
+
+namespace {
+
+// A relative name would make the loader search the system's folders and
+// the PATH; a filter is always taken from the path given.
+std::string FullPath(const std::string& path) {
+  char full[MAX_PATH];
+  DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  if (length == 0 || length >= sizeof full) return path;
+  return std::string(full, length);
+}
+
+std::string LoadError(const std::string& path, DWORD code) {
+  char text[256] = "";
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                code, 0, text, sizeof text, nullptr);
+  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r')) --length;
+  return path + ": cannot load (error " + std::to_string(code) + ")" +
+         (length ? ": " + std::string(text, length) : "");
+}
+
+}  // namespace
+
+FilterLibrary::~FilterLibrary() { Close(); }
+
+bool FilterLibrary::Open(const std::string& path) {
+  Close();
+  path_ = path;
+  HMODULE module = LoadLibraryA(FullPath(path).c_str());
+  if (!module) {
+    error_ = LoadError(path, GetLastError());
+    return false;
+  }
+  handle_ = module;
+  entry_ = reinterpret_cast<FilterEntryProc>(
+      reinterpret_cast<void*>(GetProcAddress(module, "FilterEntry")));
+  if (!entry_) {
+    error_ = path + ": no FilterEntry";
+    Close();
+    return false;
+  }
+  error_.clear();
+  return true;
+}
+
+void FilterLibrary::Close() {
+  entry_ = nullptr;
+  if (handle_) FreeLibrary(static_cast<HMODULE>(handle_));
+  handle_ = nullptr;
+}
+
+int FilterLibrary::Call(uint32_t command, FilterRecord* record) const {
+  return entry_ ? entry_(command, record) : 0;
+}
