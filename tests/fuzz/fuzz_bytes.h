@@ -5,9 +5,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include <vector>
-
-using Bytes = std::vector<uint8_t>;
+#include "bytes.h"
 
 class FuzzBytes {
  public:

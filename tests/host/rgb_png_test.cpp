@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "bytes.h"
 #include "host/rgb_image.h"
 #include "png_header.h"
 #include "test_files.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 struct DepthCase {
   const char* name;

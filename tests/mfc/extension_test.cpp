@@ -1,5 +1,9 @@
 #include "mfc_fixture.h"
 
+// The window system tests' module, which this program links as a second
+// module with resources.
+extern "C" HMODULE UiTestModule();
+
 namespace {
 
 // The window system test module has dialog 100 and string 100, which the

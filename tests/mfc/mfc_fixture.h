@@ -1,12 +1,13 @@
 // What the class library tests share: the registered test module, a host
-// window and a script, and the window system tests' helpers.
+// window and a script, and the helpers that read windows.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "afxcmn.h"
 #include "afxext.h"
-#include "ui_fixture.h"
+#include "dialog_script.h"
+#include "window_reading.h"
 
 extern "C" AFX_EXTENSION_MODULE* MfcTestExtension();
 

@@ -14,16 +14,9 @@
 #include "pageplace/resource_ids.h"
 #include "pdf_fixtures.h"
 #include "platform_win32.h"
+#include "program_run.h"
 
 namespace {
-
-// The DLL beside the test program, by full path.
-std::string DllPath() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder(path, length);
-  return folder.substr(0, folder.find_last_of("\\/") + 1) + "pageplace.dll";
-}
 
 // The rows of an import, as one image of pixels of blue, green and red
 // bytes, the order of Windows' bitmaps.
@@ -72,8 +65,9 @@ class ScratchPdf {
 class PageplaceDll : public ::testing::Test {
  protected:
   void SetUp() override {
-    module = LoadLibraryA(DllPath().c_str());
-    ASSERT_NE(module, nullptr) << DllPath() << ": error " << GetLastError();
+    const std::string path = BesideThisProgram("pageplace.dll");
+    module = LoadLibraryA(path.c_str());
+    ASSERT_NE(module, nullptr) << path << ": error " << GetLastError();
     FARPROC address = GetProcAddress(module, "FilterEntry");
     entry = reinterpret_cast<FilterEntryProc>(reinterpret_cast<void*>(address));
     ASSERT_NE(entry, nullptr);

@@ -7,15 +7,9 @@
 
 #include "pageplace/resource_ids.h"
 #include "pdf_fixtures.h"
+#include "program_run.h"
 
 namespace {
-
-std::string DllPath() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder(path, length);
-  return folder.substr(0, folder.find_last_of("\\/") + 1) + "pageplace.dll";
-}
 
 int WINAPI NoHelpPath(FilterRecord*, char* buffer, int32_t size) {
   if (size > 0) buffer[0] = '\0';
@@ -129,8 +123,9 @@ void ImportDialog::SetUp() {
     pages[index].content = FillRect(20, 20, 100, 100, index / 8.0, 0.5, 1 - index / 8.0);
   }
   WriteHandPdf(path_, pages);
-  module_ = LoadLibraryA(DllPath().c_str());
-  ASSERT_NE(module_, nullptr) << DllPath() << ": error " << GetLastError();
+  const std::string path = BesideThisProgram("pageplace.dll");
+  module_ = LoadLibraryA(path.c_str());
+  ASSERT_NE(module_, nullptr) << path << ": error " << GetLastError();
   entry_ = reinterpret_cast<FilterEntryProc>(
       reinterpret_cast<void*>(GetProcAddress(module_, "FilterEntry")));
   ASSERT_NE(entry_, nullptr);

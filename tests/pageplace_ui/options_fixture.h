@@ -8,7 +8,8 @@
 #include "filter_api/host_services.h"
 #include "pageplace/resource_ids.h"
 #include "placement_fixture.h"
-#include "ui_fixture.h"
+#include "dialog_script.h"
+#include "window_reading.h"
 
 // A help request the filter sent the host, as the host received it.
 struct HelpRequest {

@@ -10,16 +10,9 @@
 #include "eps_fixtures.h"
 #include "filter_api/filter_record.h"
 #include "platform_win32.h"
+#include "program_run.h"
 
 namespace {
-
-// The DLL beside the test program, by full path.
-std::string DllPath() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder(path, length);
-  return folder.substr(0, folder.find_last_of("\\/") + 1) + "pixplace.dll";
-}
 
 struct Delivery {
   int beginCalls = 0;
@@ -43,8 +36,9 @@ int WINAPI CollectRows(void* data, int32_t, int32_t, int32_t rowCount, int32_t, 
 class PixplaceDll : public ::testing::Test {
  protected:
   void SetUp() override {
-    module = LoadLibraryA(DllPath().c_str());
-    ASSERT_NE(module, nullptr) << DllPath() << ": error " << GetLastError();
+    const std::string path = BesideThisProgram("pixplace.dll");
+    module = LoadLibraryA(path.c_str());
+    ASSERT_NE(module, nullptr) << path << ": error " << GetLastError();
     FARPROC address = GetProcAddress(module, "FilterEntry");
     entry = reinterpret_cast<FilterEntryProc>(reinterpret_cast<void*>(address));
     ASSERT_NE(entry, nullptr);

@@ -2,7 +2,7 @@
 #include <string.h>
 
 #include "filter_api/filter_entry.h"
-#include "filter_session.h"
+#include "linked_filter_session.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(FilterEntry, ReleaseWithNothingAttachedChangesNothing) {
 TEST(FilterEntry, ReleaseFreesPaletteAndExtraDataOnce) {
   EpsFixture fixture = MakeFixture(4, 3, 8);
   fixture.options.embeddedBlock = Bytes{1, 2, 3};
-  FilterSession session(fixture.Write());
+  LinkedFilterSession session(fixture.Write());
   ASSERT_EQ(session.GetInfo(), 1);
   ASSERT_EQ(session.Import(), 1);
   ASSERT_NE(session.record.palette, nullptr);

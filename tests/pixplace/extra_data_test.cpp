@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "filter_session.h"
+#include "linked_filter_session.h"
 
 namespace {
 
@@ -48,14 +48,14 @@ EpsFixture PathImage(std::vector<EpsPathLine> path) {
   return fixture;
 }
 
-FilterSession* Imported(FilterSession* session) {
+LinkedFilterSession* Imported(LinkedFilterSession* session) {
   EXPECT_EQ(session->GetInfo(), 1);
   EXPECT_EQ(session->Import(), 1);
   return session;
 }
 
 TEST(ExtraData, NoneWithoutBlockOrPath) {
-  FilterSession session(MakeFixture(4, 3, 24).Write());
+  LinkedFilterSession session(MakeFixture(4, 3, 24).Write());
   Imported(&session);
   EXPECT_EQ(session.record.extraData, nullptr);
   EXPECT_EQ(session.Rows()[0].firstRow, 0);
@@ -66,7 +66,7 @@ TEST(ExtraData, BlockCarriesTheWriterVersionInItsFlag) {
     EpsFixture fixture = MakeFixture(4, 3, 24);
     fixture.options.creatorVersion = version;
     fixture.options.embeddedBlock = Bytes{0xDE, 0xAD, 0x01};
-    FilterSession session(fixture.Write());
+    LinkedFilterSession session(fixture.Write());
     Imported(&session);
     EXPECT_EQ(session.ExtraData(), Concat(Header(15, flag), {0xDE, 0xAD, 0x01})) << version;
     EXPECT_EQ(session.Rows()[0].firstRow, 3) << "rows numbered backwards";
@@ -75,7 +75,7 @@ TEST(ExtraData, BlockCarriesTheWriterVersionInItsFlag) {
 
 TEST(ExtraData, CurvePathIsSixtyFourBytes) {
   EpsFixture fixture = PathImage({{'m', {72, 48}}, {'C', {144, 0, 0, 96, 36, 24}}});
-  FilterSession session(fixture.Write());
+  LinkedFilterSession session(fixture.Write());
   Imported(&session);
   Bytes path = PathRecord({{300, 200}, {600, 0}, {0, 400}, {150, 100}}, {0x04, 0xD0, 0xD0, 0x84});
   EXPECT_EQ(path.size(), 52u);
@@ -92,7 +92,7 @@ TEST(ExtraData, PointsAreRoundedHalfAwayFromZero) {
       {0.11f, -0.11f, {0, 0}}, {-0.13f, -0.13f, {-1, -1}}, {144, 96, {600, 400}},
   };
   for (const auto& c : cases) {
-    FilterSession session(PathImage({{'m', {c.x, c.y}}}).Write());
+    LinkedFilterSession session(PathImage({{'m', {c.x, c.y}}}).Write());
     Imported(&session);
     EXPECT_EQ(session.ExtraData(), Concat(Header(37, 0x20000), PathRecord({c.pixel}, {0x04})))
         << c.x << " " << c.y;
@@ -102,7 +102,7 @@ TEST(ExtraData, PointsAreRoundedHalfAwayFromZero) {
 TEST(ExtraData, BlockComesBeforeThePath) {
   EpsFixture fixture = PathImage({{'m', {72, 48}}});
   fixture.options.embeddedBlock = Bytes{9, 8};
-  FilterSession session(fixture.Write());
+  LinkedFilterSession session(fixture.Write());
   Imported(&session);
   EXPECT_EQ(session.ExtraData(),
             Concat(Concat(Header(39, 0x30000), {9, 8}), PathRecord({{300, 200}}, {0x04})));
@@ -136,7 +136,7 @@ TEST(ExtraData, CloseMarkersSetTheCloseBits) {
        {0x0C, 0xD0, 0xD0, 0x88, 0x0C, 0x58}},
   };
   for (const auto& c : cases) {
-    FilterSession session(PathImage(c.path).Write());
+    LinkedFilterSession session(PathImage(c.path).Write());
     Imported(&session);
     Bytes extra = session.ExtraData();
     size_t n = c.types.size();
@@ -159,7 +159,7 @@ TEST(ExtraData, MalformedPathIsDroppedButTheBlockStays) {
   for (const auto& c : cases) {
     EpsFixture fixture = PathImage({{'m', {72, 48}}, {'L', {72, 48}}});
     fixture.options.embeddedBlock = Bytes{5, 6, 7};
-    FilterSession session(ReplaceFirst(fixture.Write(), c.from, c.to));
+    LinkedFilterSession session(ReplaceFirst(fixture.Write(), c.from, c.to));
     Imported(&session);
     EXPECT_EQ(session.ExtraData(), Concat(Header(15, 0x10000), {5, 6, 7})) << c.name;
   }
@@ -171,7 +171,7 @@ TEST(ExtraData, CurveWithoutRoomForItsPointsDropsThePath) {
   for (int32_t announced : {2, 3}) {
     EpsFixture fixture = PathImage({{'m', {0, 0}}, {'L', {1, 1}}, {'C', {1, 1, 2, 2, 3, 3}}});
     fixture.options.announcedPathPoints = announced;
-    FilterSession session(fixture.Write());
+    LinkedFilterSession session(fixture.Write());
     Imported(&session);
     if (announced == 2) {
       EXPECT_EQ(session.ExtraData().size(), 12u + 9 * 2 + 16) << "two points fit";
@@ -181,7 +181,7 @@ TEST(ExtraData, CurveWithoutRoomForItsPointsDropsThePath) {
   }
   EpsFixture curveLast = PathImage({{'m', {0, 0}}, {'C', {1, 1, 2, 2, 3, 3}}});
   curveLast.options.announcedPathPoints = 2;
-  FilterSession session(curveLast.Write());
+  LinkedFilterSession session(curveLast.Write());
   Imported(&session);
   EXPECT_EQ(session.record.extraData, nullptr);
 }
@@ -202,7 +202,7 @@ TEST(ExtraData, AbsurdCountsAreLeftOutWithoutAllocating) {
   for (const auto& c : cases) {
     EpsFixture fixture = PathImage({{'m', {72, 48}}});
     fixture.options.embeddedBlock = Bytes{1, 2};
-    FilterSession session(ReplaceFirst(fixture.Write(), c.from, c.to));
+    LinkedFilterSession session(ReplaceFirst(fixture.Write(), c.from, c.to));
     Imported(&session);
     EXPECT_EQ(session.ExtraData().size(), c.extraSize) << c.name;
   }
@@ -215,7 +215,7 @@ TEST(ExtraData, BlockThatRunsOutOfHexDigitsIsLeftOutWithThePath) {
   size_t rest = file.size() - OffsetBehind(file, "QuarnelBegin 2");
   // Fewer hex digits than bytes remain, but more than twice the block's size.
   Bytes cut = ReplaceFirst(file, "QuarnelBegin 2", "QuarnelBegin " + std::to_string(rest / 2 - 10));
-  FilterSession session(cut);
+  LinkedFilterSession session(cut);
   Imported(&session);
   EXPECT_EQ(session.record.extraData, nullptr);
 }
@@ -224,7 +224,7 @@ TEST(ExtraData, PathBeforeTheBlockIsNotFound) {
   EpsFixture fixture = PathImage({{'m', {72, 48}}});
   Bytes file = fixture.Write();
   file = ReplaceFirst(file, "%%EOF", "%%QuarnelBegin 1\n%AB\n%%EOF");
-  FilterSession session(file);
+  LinkedFilterSession session(file);
   Imported(&session);
   EXPECT_EQ(session.ExtraData(), Concat(Header(13, 0x10000), {0xAB}));
 }
@@ -235,7 +235,7 @@ TEST(ExtraData, OfTwoPathsTheOneBehindTheBlockIsTaken) {
   EpsFixture fixture = PathImage({{'m', {72, 48}}});
   std::string behind = "%%QuarnelBegin 1\n%AB\n%SetClippingRegion 1\nnewpath\n%\n0 0 m\n";
   Bytes file = ReplaceFirst(fixture.Write(), "%%EOF", behind + "%%EOF");
-  FilterSession session(file);
+  LinkedFilterSession session(file);
   Imported(&session);
   EXPECT_EQ(session.ExtraData(),
             Concat(Concat(Header(13 + 25, 0x30000), {0xAB}), PathRecord({{0, 0}}, {0x04})));
@@ -243,7 +243,7 @@ TEST(ExtraData, OfTwoPathsTheOneBehindTheBlockIsTaken) {
 
 TEST(ExtraData, ZeroExtentInPointsGivesCoordinateZero) {
   EpsFixture fixture = PathImage({{'m', {72, 48}}});
-  FilterSession session(ReplaceFirst(fixture.Write(), "508000 -338667", "0 -338667"));
+  LinkedFilterSession session(ReplaceFirst(fixture.Write(), "508000 -338667", "0 -338667"));
   Imported(&session);
   EXPECT_EQ(session.ExtraData(), Concat(Header(37, 0x20000), PathRecord({{0, 200}}, {0x04})));
 }
@@ -261,7 +261,7 @@ TEST(ExtraData, CoordinatesThatAreNoNumbersStayDefined) {
   };
   for (const auto& c : cases) {
     EpsFixture fixture = PathImage({{'m', {1, 2}}});
-    FilterSession session(ReplaceFirst(fixture.Write(), "1.00 2.00 m", c.line));
+    LinkedFilterSession session(ReplaceFirst(fixture.Write(), "1.00 2.00 m", c.line));
     Imported(&session);
     EXPECT_EQ(session.ExtraData(), Concat(Header(37, 0x20000), PathRecord({c.pixel}, {0x04})))
         << c.line;
@@ -278,7 +278,7 @@ TEST(ExtraData, RepeatedImportsKeepOneBlock) {
   ExactBytes secondBytes(second.Write());
   ExactBytes plainBytes(MakeFixture(4, 2, 24).Write());
 
-  FilterSession session(first.Write());
+  LinkedFilterSession session(first.Write());
   Imported(&session);
   void* block = session.record.extraData;
   Imported(&session);

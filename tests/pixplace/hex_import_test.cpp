@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "filter_session.h"
+#include "linked_filter_session.h"
 #include "hex_decoder.h"
 #include "hex_differential.h"
 #include "hex_reference.h"
@@ -43,7 +43,7 @@ struct Frame {
 };
 
 std::vector<Bytes> ImportedRows(const Bytes& file, uint32_t flags, Frame frame, int* result) {
-  FilterSession session(file);
+  LinkedFilterSession session(file);
   session.record.flags = flags;
   session.SetFrame(frame.left, frame.top, frame.right, frame.bottom);
   *result = session.GetInfo() ? session.Import() : -1;

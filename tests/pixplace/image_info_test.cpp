@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
-#include "filter_session.h"
+#include "linked_filter_session.h"
 #include "module_values.h"
 
 namespace {
@@ -16,7 +16,7 @@ EpsFixture Image(int32_t width, int32_t height, int32_t depth, double dpi,
 TEST(ImageInfo, WorkedExampleOfTheSinglePrecisionFactor) {
   EpsFixture fixture = Image(600, 400, 24, 300);
   fixture.options.boundingBox = std::array<int32_t, 4>{0, 0, 612, 792};
-  FilterSession session(fixture.Write());
+  LinkedFilterSession session(fixture.Write());
   ASSERT_EQ(session.GetInfo(), 1);
   EXPECT_EQ(session.record.width, 600);
   EXPECT_EQ(session.record.height, 400);
@@ -34,7 +34,7 @@ TEST(ImageInfo, WorkedExampleOfTheSinglePrecisionFactor) {
 
 TEST(ImageInfo, ImageDataLayoutTakesTheDensitiesAsTheyStand) {
   EpsFixture fixture = Image(600, 400, 24, 300, EpsLayout::ImageData);
-  FilterSession session(fixture.Write());
+  LinkedFilterSession session(fixture.Write());
   ASSERT_EQ(session.GetInfo(), 1);
   EXPECT_EQ(session.record.xResolution, 11811024);
   EXPECT_EQ(session.record.yResolution, 11811024);
@@ -53,7 +53,7 @@ TEST(ImageInfo, PaletteByDepth) {
       {8, EpsLayout::ImageData, 256},    {1, EpsLayout::EndPageSetupNote, 2},
   };
   for (const auto& c : cases) {
-    FilterSession session(MakeFixture(4, 2, c.depth, c.layout).Write());
+    LinkedFilterSession session(MakeFixture(4, 2, c.depth, c.layout).Write());
     ASSERT_EQ(session.GetInfo(), 1) << c.depth;
     EXPECT_EQ(session.record.bitsPerPixel, c.depth);
     EXPECT_EQ(session.record.paletteSize, c.entries) << c.depth;
@@ -92,7 +92,7 @@ TEST(ImageInfo, EveryFailureSetsItsStatusAndNothingElse) {
   };
   for (const auto& c : cases) {
     Bytes file = ReplaceFirst(MakeFixture(4, 2, 8, c.layout).Write(), c.from, c.to);
-    FilterSession session(file);
+    LinkedFilterSession session(file);
     memset(&session.record.infoA, 0x5A,
            offsetof(FilterRecord, filePath) - offsetof(FilterRecord, infoA));
     FilterRecord before = session.record;
@@ -112,7 +112,7 @@ TEST(ImageInfo, VersionSevenIsMarkedAndLaterVersionsLeaveTheMarkAsItWas) {
   for (const auto& c : cases) {
     EpsFixture fixture = MakeFixture(4, 2, 24);
     fixture.options.creatorVersion = c.version;
-    FilterSession session(fixture.Write());
+    LinkedFilterSession session(fixture.Write());
     g_version7 = c.markBefore;
     EXPECT_EQ(session.GetInfo(), 1) << c.version;
     EXPECT_EQ(g_version7, c.markAfter) << c.version;
@@ -130,7 +130,7 @@ TEST(ImageInfo, BoundingBoxOfTheImagePlusOnePointIsTakenOver) {
   for (const auto& c : cases) {
     EpsFixture fixture = Image(c.width, 98, 24, 72);
     fixture.options.boundingBox = std::array<int32_t, 4>{0, 0, 146, 100};
-    FilterSession session(fixture.Write());
+    LinkedFilterSession session(fixture.Write());
     ASSERT_EQ(session.GetInfo(), 1);
     EXPECT_EQ(g_originX, c.originX) << c.width;
     EXPECT_EQ(g_originY, c.originY) << c.width;
@@ -143,14 +143,14 @@ TEST(ImageInfo, MissingNumbersCountAsZero) {
   EpsFixture fixture = Image(144, 96, 24, 72);
   Bytes deferred =
       ReplaceFirst(fixture.Write(), "%%BoundingBox: 0 0 146 98", "%%BoundingBox: (atend)");
-  FilterSession session(deferred);
+  LinkedFilterSession session(deferred);
   ASSERT_EQ(session.GetInfo(), 1);
   EXPECT_EQ(g_originX, 0) << "a box of zeros is not the image plus a point";
   EXPECT_EQ(g_widthPoints, 144);
 
   Bytes shortLine =
       ReplaceFirst(fixture.Write(), "144 96 8 3 0 0 508000 -338667 1 0 @bmp", "144 96 8");
-  FilterSession shortSession(shortLine);
+  LinkedFilterSession shortSession(shortLine);
   ASSERT_EQ(shortSession.GetInfo(), 1);
   EXPECT_EQ(shortSession.record.width, 144);
   EXPECT_EQ(shortSession.record.height, 96);
@@ -162,7 +162,7 @@ TEST(ImageInfo, ZeroSizesAndDensitiesGiveZeroResolutionAndExtent) {
   EpsFixture pageSetup = Image(600, 400, 24, 300);
   pageSetup.options.boundingBox = std::array<int32_t, 4>{0, 0, 612, 792};
   Bytes zeroSize = ReplaceFirst(pageSetup.Write(), "508000 -338667", "0 0");
-  FilterSession a(zeroSize);
+  LinkedFilterSession a(zeroSize);
   ASSERT_EQ(a.GetInfo(), 1);
   EXPECT_EQ(a.record.xResolution, 0);
   EXPECT_EQ(a.record.yResolution, 0);
@@ -172,7 +172,7 @@ TEST(ImageInfo, ZeroSizesAndDensitiesGiveZeroResolutionAndExtent) {
   EpsFixture imageData = Image(600, 400, 24, 300, EpsLayout::ImageData);
   imageData.options.boundingBox = std::array<int32_t, 4>{0, 0, 612, 792};
   Bytes zeroDensity = ReplaceFirst(imageData.Write(), "11811024 11811024", "0 0");
-  FilterSession b(zeroDensity);
+  LinkedFilterSession b(zeroDensity);
   ASSERT_EQ(b.GetInfo(), 1);
   EXPECT_EQ(b.record.xResolution, 0);
   EXPECT_EQ(g_widthPoints, 0);
@@ -181,8 +181,8 @@ TEST(ImageInfo, ZeroSizesAndDensitiesGiveZeroResolutionAndExtent) {
 
 TEST(ImageInfo, NegativeHeightCountsByItsMagnitude) {
   Bytes file = Image(600, 400, 24, 300).Write();
-  FilterSession negative(file);
-  FilterSession positive(ReplaceFirst(file, "-338667", "338667"));
+  LinkedFilterSession negative(file);
+  LinkedFilterSession positive(ReplaceFirst(file, "-338667", "338667"));
   ASSERT_EQ(negative.GetInfo(), 1);
   ASSERT_EQ(positive.GetInfo(), 1);
   EXPECT_EQ(negative.record.yResolution, positive.record.yResolution);
@@ -191,12 +191,12 @@ TEST(ImageInfo, NegativeHeightCountsByItsMagnitude) {
 
 TEST(ImageInfo, LargeImagesKeepPositiveResolutions) {
   for (int32_t width : {3000, 30000, 2000000}) {
-    FilterSession session(ReplaceFirst(Image(4, 4, 24, 300).Write(), "4 4 8 3 0 0 3387",
-                                       std::to_string(width) + " 4 8 3 0 0 3387"));
+    LinkedFilterSession session(ReplaceFirst(Image(4, 4, 24, 300).Write(), "4 4 8 3 0 0 3387",
+                                             std::to_string(width) + " 4 8 3 0 0 3387"));
     ASSERT_EQ(session.GetInfo(), 1);
     EXPECT_GT(session.record.xResolution, 0) << width;
   }
-  FilterSession huge(ReplaceFirst(Image(4, 4, 24, 300).Write(), "3387 -3387", "1 -3387"));
+  LinkedFilterSession huge(ReplaceFirst(Image(4, 4, 24, 300).Write(), "3387 -3387", "1 -3387"));
   ASSERT_EQ(huge.GetInfo(), 1);
   EXPECT_EQ(huge.record.xResolution, INT32_MAX) << "saturates";
 }
@@ -215,7 +215,7 @@ TEST(ImageInfo, ParameterLineIsFoundInEveryVariantOfTheLayout) {
   for (const auto& c : cases) {
     EpsFixture fixture = MakeFixture(7, 3, 32, c.layout);
     fixture.options.planar = c.planar;
-    FilterSession session(fixture.Write());
+    LinkedFilterSession session(fixture.Write());
     g_planarImage = 0;
     ASSERT_EQ(session.GetInfo(), 1) << c.name;
     EXPECT_EQ(session.record.width, 7) << c.name;
@@ -228,7 +228,7 @@ TEST(ImageInfo, ParameterLineIsFoundInEveryVariantOfTheLayout) {
 TEST(ImageInfo, LongSecondWordOfTheRaxLineIsNoNote) {
   std::string word(200, 'w');
   Bytes file = ReplaceFirst(MakeFixture(5, 2, 24).Write(), "@rax 1.00", "@rax " + word + " 1.00");
-  FilterSession session(file);
+  LinkedFilterSession session(file);
   ASSERT_EQ(session.GetInfo(), 1);
   EXPECT_EQ(session.record.width, 5);
 }
@@ -236,14 +236,14 @@ TEST(ImageInfo, LongSecondWordOfTheRaxLineIsNoNote) {
 TEST(ImageInfo, NoteAsALongerWordIsNoNote) {
   Bytes file = ReplaceFirst(MakeFixture(5, 2, 24, EpsLayout::EndPageSetupNote).Write(),
                             "@rax %Note:", "@rax %Note:s");
-  FilterSession session(file);
+  LinkedFilterSession session(file);
   ASSERT_EQ(session.GetInfo(), 1);
   EXPECT_EQ(session.record.width, 0) << "the line behind the first @rax is read as parameters";
 }
 
 // The usual GetInfo, Import, Release sequence keeps one palette block.
 TEST(ImageInfo, PaletteBlockIsReusedAcrossInfoAndImport) {
-  FilterSession session(MakeFixture(4, 2, 8).Write());
+  LinkedFilterSession session(MakeFixture(4, 2, 8).Write());
   ASSERT_EQ(session.GetInfo(), 1);
   uint8_t* palette = session.record.palette;
   ASSERT_EQ(session.Import(), 1);
@@ -262,7 +262,7 @@ TEST(ImageInfo, PaletteFollowsTheDepthOfTheNextFile) {
   Bytes bits = MakeFixture(4, 2, 1).Write();
   Bytes rgb = MakeFixture(4, 2, 24).Write();
   ExactBytes greyBytes(grey), bitBytes(bits), rgbBytes(rgb);
-  FilterSession session(grey);
+  LinkedFilterSession session(grey);
   ASSERT_EQ(session.GetInfo(), 1);
   EXPECT_EQ(session.record.paletteSize, 256);
   session.record.fileData = bitBytes.data();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
-#include "filter_session.h"
+#include "linked_filter_session.h"
 #include "module_values.h"
 
 namespace {
@@ -12,7 +12,7 @@ struct Crop {
 
 // The rows of a crop, in frame coordinates whose rows count from the last
 // stored row: delivered row n is stored row height - 1 - bottom + n.
-void ExpectCrop(const FilterSession& session, const EpsImage& image, Crop crop,
+void ExpectCrop(const LinkedFilterSession& session, const EpsImage& image, Crop crop,
                 const std::string& name) {
   std::vector<RowCall> rows = session.Rows();
   int32_t width = crop.right - crop.left + 1;
@@ -29,7 +29,7 @@ void ExpectCrop(const FilterSession& session, const EpsImage& image, Crop crop,
 }
 
 TEST(Import, AnnouncesTheImportWithTheRecordItself) {
-  FilterSession session(MakeFixture(3, 2, 24).Write());
+  LinkedFilterSession session(MakeFixture(3, 2, 24).Write());
   ASSERT_EQ(session.Import(), 1);
   ASSERT_FALSE(session.calls.empty());
   const RowCall& begin = session.calls[0];
@@ -45,7 +45,7 @@ TEST(Import, AnnouncesTheImportWithTheRecordItself) {
 }
 
 TEST(Import, RefusedBeginCallEndsTheImportWithoutStatus) {
-  FilterSession session(MakeFixture(3, 2, 24).Write());
+  LinkedFilterSession session(MakeFixture(3, 2, 24).Write());
   session.beginAnswer = 0;
   EXPECT_EQ(session.Import(), 0);
   EXPECT_EQ(session.record.status, 0);
@@ -67,7 +67,7 @@ TEST(Import, RowsAreNumberedAndReportTheirShare) {
   for (const auto& c : cases) {
     EpsFixture fixture = MakeFixture(5, c.height, 24);
     if (c.block) fixture.options.embeddedBlock = Bytes{7};
-    FilterSession session(fixture.Write());
+    LinkedFilterSession session(fixture.Write());
     ASSERT_EQ(session.GetInfo(), 1);
     ASSERT_EQ(session.Import(), 1);
     std::vector<int32_t> numbers, percents;
@@ -86,7 +86,7 @@ TEST(Import, TwentyFourBitPixelsComeOutBlueGreenRed) {
   image.width = 2;
   image.height = 1;
   image.pixels = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
-  FilterSession session(WriteEps(image, {}));
+  LinkedFilterSession session(WriteEps(image, {}));
   ASSERT_EQ(session.GetInfo(), 1);
   ASSERT_EQ(session.Import(), 1);
   ASSERT_EQ(session.Rows().size(), 1u);
@@ -114,7 +114,7 @@ TEST(Import, FrameCropsInFrameRowsCountedFromTheLastStoredRow) {
     EpsFixture fixture = MakeFixture(100, 100, depth);
     Bytes file = fixture.Write();
     for (const auto& c : cases) {
-      FilterSession session(file);
+      LinkedFilterSession session(file);
       ASSERT_EQ(session.GetInfo(), 1);
       session.SetFrame(c.frame.left, c.frame.top, c.frame.right, c.frame.bottom);
       ASSERT_EQ(session.Import(), 1) << c.name;
@@ -131,7 +131,7 @@ TEST(Import, OneBitCropsShiftEveryByteAndKeepTheStoredBitsBehind) {
   const Crop cases[] = {{3, 0, 9, 3}, {0, 0, 9, 3}, {1, 1, 8, 2},
                         {8, 0, 9, 3}, {2, 0, 2, 0}, {5, 0, 6, 3}};
   for (const Crop& crop : cases) {
-    FilterSession session(file);
+    LinkedFilterSession session(file);
     ASSERT_EQ(session.GetInfo(), 1);
     session.SetFrame(crop.left, crop.top, crop.right, crop.bottom);
     ASSERT_EQ(session.Import(), 1);
@@ -147,7 +147,7 @@ TEST(Import, OneBitColumnsThreeToNineDeliverStoredBitsThreeToTen) {
   image.height = 2;
   image.bits = image.components = 1;
   image.pixels = {0b10110100, 0b11100000, 0b00011111, 0b01011111};
-  FilterSession session(WriteEps(image, {}));
+  LinkedFilterSession session(WriteEps(image, {}));
   ASSERT_EQ(session.GetInfo(), 1);
   session.SetFrame(3, 0, 9, 1);
   ASSERT_EQ(session.Import(), 1);
@@ -160,12 +160,12 @@ TEST(Import, OneBitColumnsThreeToNineDeliverStoredBitsThreeToTen) {
 
 TEST(Import, EveryCatalogueFileDeliversItsImageWholeAndCropped) {
   for (const EpsFixture& fixture : EpsCatalogue()) {
-    FilterSession session(fixture.Write());
+    LinkedFilterSession session(fixture.Write());
     ASSERT_EQ(session.GetInfo(), 1) << fixture.name;
     ASSERT_EQ(session.Import(), 1) << fixture.name;
     ExpectCrop(session, fixture.image, {0, 0, fixture.image.width - 1, fixture.image.height - 1},
                fixture.name);
-    FilterSession cropped(fixture.Write());
+    LinkedFilterSession cropped(fixture.Write());
     ASSERT_EQ(cropped.GetInfo(), 1) << fixture.name;
     cropped.SetFrame(1, 1, 3, 2);
     ASSERT_EQ(cropped.Import(), 1) << fixture.name;
@@ -174,12 +174,12 @@ TEST(Import, EveryCatalogueFileDeliversItsImageWholeAndCropped) {
 }
 
 TEST(Import, MissingRowCallbackOrFileBytesFailWithoutACrash) {
-  FilterSession noCallback(MakeFixture(3, 2, 24).Write());
+  LinkedFilterSession noCallback(MakeFixture(3, 2, 24).Write());
   noCallback.record.putRowsProc = nullptr;
   EXPECT_EQ(noCallback.Import(), 0);
   EXPECT_EQ(noCallback.record.status, 0) << "as a refused begin call";
 
-  FilterSession noBytes(MakeFixture(3, 2, 24).Write());
+  LinkedFilterSession noBytes(MakeFixture(3, 2, 24).Write());
   noBytes.record.fileData = nullptr;
   EXPECT_EQ(noBytes.GetInfo(), 0);
   EXPECT_EQ(noBytes.record.status, StatusNotRecognized);
@@ -189,7 +189,7 @@ TEST(Import, MissingRowCallbackOrFileBytesFailWithoutACrash) {
 TEST(Import, PlanarRowsAreCroppedPlaneByPlane) {
   EpsFixture fixture = MakeFixture(9, 6, 32);
   fixture.options.planar = true;
-  FilterSession session(fixture.Write());
+  LinkedFilterSession session(fixture.Write());
   ASSERT_EQ(session.GetInfo(), 1);
   session.SetFrame(2, 1, 6, 3);
   ASSERT_EQ(session.Import(), 1);
@@ -201,7 +201,7 @@ TEST(Import, PlanarRowsAreCroppedPlaneByPlane) {
 TEST(Import, PlanarMarkWithAnotherDepthReadsTheStoredBytes) {
   EpsFixture fixture = MakeFixture(6, 3, 8);
   Bytes file = ReplaceFirst(fixture.Write(), "6 3 8 1 0 0", "true msimage\n6 3 8 1 0 0");
-  FilterSession session(file);
+  LinkedFilterSession session(file);
   ASSERT_EQ(session.GetInfo(), 1);
   ASSERT_EQ(session.Import(), 1);
   EXPECT_EQ(g_planarImage, 1);
@@ -210,7 +210,7 @@ TEST(Import, PlanarMarkWithAnotherDepthReadsTheStoredBytes) {
 
 TEST(Import, RowsFollowTheDepthTheRecordHoldsWhenTheImportStarts) {
   EpsFixture fixture = MakeFixture(4, 2, 24);
-  FilterSession session(fixture.Write());
+  LinkedFilterSession session(fixture.Write());
   ASSERT_EQ(session.GetInfo(), 1);
   session.record.rowBitsPerPixel = 8;
   ASSERT_EQ(session.Import(), 1);
@@ -228,9 +228,9 @@ TEST(Import, WithoutTheInfoCommandRowsFollowTheFilesDepth) {
   for (int32_t depth : {1, 8, 24, 32}) {
     EpsFixture fixture = MakeFixture(12, 6, depth);
     for (uint32_t flags : {0u, uint32_t{FlagScaleToFrame}}) {
-      FilterSession informed(fixture.Write());
-      FilterSession uninformed(fixture.Write());
-      for (FilterSession* session : {&informed, &uninformed}) {
+      LinkedFilterSession informed(fixture.Write());
+      LinkedFilterSession uninformed(fixture.Write());
+      for (LinkedFilterSession* session : {&informed, &uninformed}) {
         session->record.flags = flags;
         session->SetFrame(1, 1, 8, 4);
       }
@@ -254,7 +254,7 @@ TEST(Import, TruncatedDataEndsAfterTheLastCompleteRow) {
   size_t data = HeaderLength(file);
   for (size_t digits : {0, 1, 23, 24, 25, 48, 95, 96 + 23}) {
     Bytes cut(file.begin(), file.begin() + data + digits);
-    FilterSession session(cut);
+    LinkedFilterSession session(cut);
     ASSERT_EQ(session.GetInfo(), 1);
     EXPECT_EQ(session.Import(), 0) << digits;
     EXPECT_EQ(session.record.status, 0) << digits;
@@ -272,7 +272,7 @@ TEST(Import, ImageDataThatCannotBeLocatedFailsAfterAttachingTheExtraData) {
   for (const auto& c : cases) {
     EpsFixture fixture = MakeFixture(4, 2, 24, c.layout);
     fixture.options.embeddedBlock = Bytes{1, 2, 3};
-    FilterSession session(ReplaceFirst(fixture.Write(), c.from, c.to));
+    LinkedFilterSession session(ReplaceFirst(fixture.Write(), c.from, c.to));
     ASSERT_EQ(session.GetInfo(), 1);
     EXPECT_EQ(session.Import(), 0);
     EXPECT_EQ(session.record.status, StatusNotRecognized);
@@ -294,7 +294,8 @@ TEST(Import, GeometryThatCannotBeDeliveredIsRefusedBeforeTheBeginCall) {
       {"negative depth", "4 2 -8 3 0 0", StatusUnsupported},
   };
   for (const auto& c : cases) {
-    FilterSession session(ReplaceFirst(MakeFixture(4, 2, 24).Write(), "4 2 8 3 0 0", c.parameters));
+    LinkedFilterSession session(
+        ReplaceFirst(MakeFixture(4, 2, 24).Write(), "4 2 8 3 0 0", c.parameters));
     ASSERT_EQ(session.GetInfo(), 1) << c.name;
     EXPECT_EQ(session.Import(), 0) << c.name;
     EXPECT_EQ(session.record.status, c.status) << c.name;
@@ -305,7 +306,7 @@ TEST(Import, GeometryThatCannotBeDeliveredIsRefusedBeforeTheBeginCall) {
 // A row longer than the file could hold is never allocated: the import ends
 // as it does for data that runs out.
 TEST(Import, RowLongerThanTheFileEndsLikeTruncatedData) {
-  FilterSession session(
+  LinkedFilterSession session(
       ReplaceFirst(MakeFixture(4, 2, 24).Write(), "4 2 8 3 0 0", "900000 2 8 3 0 0"));
   ASSERT_EQ(session.GetInfo(), 1);
   EXPECT_EQ(session.Import(), 0);
@@ -341,7 +342,7 @@ TEST(Import, FlagsChooseTheReader) {
   };
   for (const auto& c : cases) {
     EpsFixture fixture = MakeFixture(4, 2, 24);
-    FilterSession session(fixture.Write());
+    LinkedFilterSession session(fixture.Write());
     ASSERT_EQ(session.GetInfo(), 1);
     session.record.flags = c.flags;
     session.SetFrame(c.frame.left, c.frame.top, c.frame.right, c.frame.bottom);
@@ -355,7 +356,7 @@ TEST(Import, FlagsChooseTheReader) {
     const uint8_t* stored = &fixture.image.Row(0)[3 * c.lastColumn];
     EXPECT_EQ(Bytes(last, last + 3), Bytes({stored[2], stored[1], stored[0]})) << c.name;
   }
-  FilterSession info(MakeFixture(4, 2, 24).Write());
+  LinkedFilterSession info(MakeFixture(4, 2, 24).Write());
   info.record.flags = FlagPreview;
   EXPECT_EQ(info.GetInfo(), 0);
   EXPECT_EQ(info.record.status, StatusUnsupported);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "filter_session.h"
+#include "linked_filter_session.h"
 #include "module_values.h"
 
 namespace {
@@ -17,17 +17,17 @@ struct Pick {
 
 // A session that asks for the whole image scaled to the frame's size, after
 // the info command that gives the import its depth.
-class ScaledSession : public FilterSession {
+class ScaledSession : public LinkedFilterSession {
  public:
-  ScaledSession(const Bytes& file, Frame frame) : FilterSession(file) {
+  ScaledSession(const Bytes& file, Frame frame) : LinkedFilterSession(file) {
     record.flags = FlagScaleToFrame;
     SetFrame(frame.left, frame.top, frame.right, frame.bottom);
   }
-  int Import() { return GetInfo() ? FilterSession::Import() : 0; }
+  int Import() { return GetInfo() ? LinkedFilterSession::Import() : 0; }
 };
 
 // The delivered pixel (i, j) is the stored pixel (rows.At(i), columns.At(j)).
-void ExpectScaled(const FilterSession& session, const EpsImage& image, int32_t width,
+void ExpectScaled(const LinkedFilterSession& session, const EpsImage& image, int32_t width,
                   int32_t height, Pick rows, Pick columns, const std::string& name) {
   std::vector<RowCall> delivered = session.Rows();
   ASSERT_EQ(delivered.size(), size_t(height)) << name;
@@ -179,7 +179,7 @@ TEST(Resample, DepthsItCannotPickAreRefused) {
     ScaledSession session(MakeFixture(8, 8, 8).Write(), {0, 0, 3, 3});
     ASSERT_EQ(session.GetInfo(), 1);
     session.record.rowBitsPerPixel = 4;
-    EXPECT_EQ(session.FilterSession::Import(), 0);
+    EXPECT_EQ(session.LinkedFilterSession::Import(), 0);
     EXPECT_EQ(session.record.status, StatusUnsupported) << "4-bit rows asked for";
     EXPECT_TRUE(session.Rows().empty());
   }

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "filter_session.h"
+#include "linked_filter_session.h"
 
 namespace {
 
@@ -15,14 +15,14 @@ const std::set<int32_t> kStatuses = {0, StatusNoMemory, StatusUnsupported, Statu
 
 void Exercise(const Bytes& file, const std::string& what) {
   {
-    FilterSession session(file);
+    LinkedFilterSession session(file);
     int info = session.GetInfo();
     EXPECT_TRUE(kStatuses.count(session.record.status)) << what;
     EXPECT_EQ(info == 1, session.record.status == 0) << what;
     session.Import();
     EXPECT_TRUE(kStatuses.count(session.record.status)) << what;
   }
-  FilterSession cropped(file);
+  LinkedFilterSession cropped(file);
   cropped.SetFrame(1, 1, 3, 2);
   cropped.GetInfo();
   cropped.Import();

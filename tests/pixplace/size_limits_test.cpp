@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "filter_memory/testing.h"
-#include "filter_session.h"
+#include "linked_filter_session.h"
 #include "size_limits.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(SizeLimits, ImagesBeyondThemAreRefusedBeforeTheBeginCall) {
       {"one row beyond the image bytes", "32768 8193 8 4 0 0", 0},
   };
   for (const auto& c : cases) {
-    FilterSession session(WithData(Declaring(c.parameters, 32), 10));
+    LinkedFilterSession session(WithData(Declaring(c.parameters, 32), 10));
     session.record.flags = c.flags;
     session.SetFrame(0, 0, 9, 9);
     int32_t liveBefore = FilterMemoryLiveBlocks();
@@ -66,7 +66,7 @@ TEST(SizeLimits, ImagesAtThemAreImportedAsFarAsTheirData) {
     size_t rows;
   } cases[] = {{"32768 8192 8 4 0 0", 0}, {"1000000 1 1 1 0 0", 0}, {"1 1000000 1 1 0 0", 5}};
   for (const auto& c : cases) {
-    FilterSession session(WithData(Declaring(c.parameters, 32), 10));
+    LinkedFilterSession session(WithData(Declaring(c.parameters, 32), 10));
     auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(session.GetInfo(), 1) << c.parameters;
     EXPECT_EQ(session.Import(), 0) << c.parameters;

@@ -6,9 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "library_test.h"
-#include "pdf_fixtures.h"
 #include "platform_win32.h"
+#include "square_page_fixture.h"
 
 namespace {
 
@@ -40,31 +39,11 @@ struct ContextCase {
   POINT origin;  // where the context's logical (0, 0) lies in the bitmap
 };
 
-class ContextPortTest : public LibraryTest {
+class ContextPortTest : public SquarePageTest {
  protected:
   void SetUp() override {
-    LibraryTest::SetUp();
-    char folder[MAX_PATH], name[MAX_PATH];
-    GetTempPathA(sizeof folder, folder);
-    GetTempFileNameA(folder, "pdf", 0, name);
-    file_ = name;
-    HandPage page;
-    page.content = FillRect(100, 592, 100, 100, 1, 0, 0);
-    WriteHandPdf(file_, {page});
-    opened_ = OpenFile(file_);
-    ASSERT_EQ(opened_.error, 0);
-    ASSERT_EQ(InFrame([&] {
-                page_ = PDDocAcquirePage(opened_.document, 0);
-                PDPageGetDefaultMatrix(page_, &matrix_);
-              }),
-              0);
-  }
-
-  void TearDown() override {
-    EXPECT_EQ(InFrame([&] { PDPageRelease(page_); }), 0);
-    CloseFile(opened_);
-    DeleteFileA(file_.c_str());
-    LibraryTest::TearDown();
+    SquarePageTest::SetUp();
+    Acquire(square_);
   }
 
   // The page at half its size through a port on the context.
@@ -81,11 +60,6 @@ class ContextPortTest : public LibraryTest {
               }),
               0);
   }
-
-  std::string file_;
-  Opened opened_;
-  PdfPage page_ = nullptr;
-  PdfFixedMatrix matrix_{};
 };
 
 TEST_F(ContextPortTest, DrawsIntoEveryKindOfMemoryContext) {

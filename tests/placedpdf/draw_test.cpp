@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "library_test.h"
 #include "pdf_fixtures.h"
 #include "raster.h"
+#include "square_page_fixture.h"
 #include "wingdi.h"
 
 namespace {
@@ -18,39 +18,7 @@ const Rgb kRed{255, 0, 0};
 const Rgb kWhite{255, 255, 255};
 const Rgb kGrey{128, 128, 128};
 
-class DrawTest : public LibraryTest {
- protected:
-  void SetUp() override {
-    LibraryTest::SetUp();
-    HandPage page;
-    page.content = FillRect(100, 592, 100, 100, 1, 0, 0);
-    square_ = folder_.Path("square.pdf");
-    WriteHandPdf(square_, {page});
-  }
-
-  // Opens file and acquires its first page with its default matrix.
-  void Acquire(const std::string& file) {
-    opened_ = OpenFile(file);
-    ASSERT_EQ(opened_.error, 0) << file;
-    ASSERT_EQ(InFrame([&] {
-                page_ = PDDocAcquirePage(opened_.document, 0);
-                PDPageGetDefaultMatrix(page_, &matrix_);
-              }),
-              0);
-  }
-
-  void TearDown() override {
-    EXPECT_EQ(InFrame([&] { PDPageRelease(page_); }), 0);
-    CloseFile(opened_);
-    LibraryTest::TearDown();
-  }
-
-  TempFolder folder_;
-  std::string square_;
-  Opened opened_;
-  PdfPage page_ = nullptr;
-  PdfFixedMatrix matrix_{};
-};
+using DrawTest = SquarePageTest;
 
 TEST_F(DrawTest, DeviceRecordMustDescribeAnRgbRaster) {
   Raster raster(10, 10, kWhite);

@@ -1,12 +1,13 @@
 #include "fonts_jpx_page.h"
 
 #include <openjpeg.h>
-#include <stdio.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "hand_pdf.h"
 
 namespace {
 
@@ -57,11 +58,6 @@ bool EncodeImage(const std::string& path, std::string* codeStream) {
   return encoded && !codeStream->empty();
 }
 
-std::string Stream(const std::string& dictionary, const std::string& bytes) {
-  return "<< " + dictionary + " /Length " + std::to_string(bytes.size()) + " >>\nstream\n" + bytes +
-         "\nendstream";
-}
-
 std::string Font(const char* name) {
   return std::string("<< /Type /Font /Subtype /Type1 /BaseFont /") + name +
          " /Encoding /WinAnsiEncoding >>";
@@ -79,33 +75,15 @@ std::vector<std::string> Objects(const std::string& codeStream) {
       "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 200] /Resources << /Font << /F1 5 0 R "
       "/F2 6 0 R /F3 7 0 R >> /XObject << /Im1 8 0 R >> >> /Contents 4 0 R >>",
-      Stream("", kContent),
+      StreamObject("", kContent),
       Font("Times-Roman"),
       Font("Helvetica"),
       Font("Courier"),
-      Stream("/Type /XObject /Subtype /Image /Width " + std::to_string(kImageWidth) + " /Height " +
-                 std::to_string(kImageHeight) +
-                 " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /JPXDecode",
-             codeStream),
+      StreamObject("/Type /XObject /Subtype /Image /Width " + std::to_string(kImageWidth) +
+                       " /Height " + std::to_string(kImageHeight) +
+                       " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /JPXDecode",
+                   codeStream),
   };
-}
-
-std::string PdfFile(const std::vector<std::string>& objects) {
-  std::string file = "%PDF-1.5\n";
-  std::vector<size_t> offsets;
-  for (size_t i = 0; i < objects.size(); ++i) {
-    offsets.push_back(file.size());
-    file += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  const size_t xref = file.size();
-  file += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (size_t offset : offsets) {
-    char entry[24];
-    snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-    file += entry;
-  }
-  return file + "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
-         " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
 }
 
 }  // namespace
@@ -117,7 +95,7 @@ bool WriteFontsJpxPage(const std::string& path, std::string* error) {
     return false;
   }
   std::ofstream out(path, std::ios::binary);
-  out << PdfFile(Objects(codeStream));
+  out << PdfOfObjects(Objects(codeStream), "1.5");
   if (!out.flush()) {
     *error = "cannot write " + path;
     return false;

@@ -1,10 +1,10 @@
-#include "filter_session.h"
+#include "linked_filter_session.h"
 
 #include <string.h>
 
 #include "filter_api/filter_entry.h"
 
-FilterSession::FilterSession(const Bytes& bytes) : file(bytes) {
+LinkedFilterSession::LinkedFilterSession(const Bytes& bytes) : file(bytes) {
   record.recordSize = kFilterRecordSize;
   record.fileData = file.data();
   record.fileSize = file.size();
@@ -12,18 +12,18 @@ FilterSession::FilterSession(const Bytes& bytes) : file(bytes) {
   record.userData = uint32_t(reinterpret_cast<uintptr_t>(this));
 }
 
-FilterSession::~FilterSession() { FilterEntry(CmdRelease, &record); }
+LinkedFilterSession::~LinkedFilterSession() { FilterEntry(CmdRelease, &record); }
 
-int FilterSession::Run(uint32_t command) { return FilterEntry(command, &record); }
+int LinkedFilterSession::Run(uint32_t command) { return FilterEntry(command, &record); }
 
-void FilterSession::SetFrame(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+void LinkedFilterSession::SetFrame(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   record.frameRect = {left, top, right, bottom};
 }
 
-int WINAPI FilterSession::PutRows(void* data, int32_t firstRow, int32_t zero, int32_t rowCount,
-                                  int32_t width, int32_t bytesPerRow, int32_t percent,
-                                  uint32_t userData) {
-  auto* session = reinterpret_cast<FilterSession*>(uintptr_t(userData));
+int WINAPI LinkedFilterSession::PutRows(void* data, int32_t firstRow, int32_t zero,
+                                        int32_t rowCount, int32_t width, int32_t bytesPerRow,
+                                        int32_t percent, uint32_t userData) {
+  auto* session = reinterpret_cast<LinkedFilterSession*>(uintptr_t(userData));
   RowCall call{data, firstRow, zero, rowCount, width, bytesPerRow, percent, userData, {}};
   if (rowCount > 0) {
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
@@ -33,14 +33,14 @@ int WINAPI FilterSession::PutRows(void* data, int32_t firstRow, int32_t zero, in
   return rowCount == 0 ? session->beginAnswer : 1;
 }
 
-std::vector<RowCall> FilterSession::Rows() const {
+std::vector<RowCall> LinkedFilterSession::Rows() const {
   std::vector<RowCall> rows;
   for (const RowCall& call : calls)
     if (call.rowCount != 0) rows.push_back(call);
   return rows;
 }
 
-Bytes FilterSession::ExtraData() const {
+Bytes LinkedFilterSession::ExtraData() const {
   if (!record.extraData) return {};
   const uint8_t* block = static_cast<const uint8_t*>(record.extraData);
   uint32_t size;

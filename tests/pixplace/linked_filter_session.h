@@ -1,5 +1,6 @@
-// One record over an exactly-sized copy of a file, driven through the
-// filter's entry point, with every putRowsProc call recorded.
+// One record over an exactly-sized copy of a file, driven through the entry
+// point of the filter linked into the test program, without a host, with
+// every putRowsProc call recorded.
 #pragma once
 
 #include <stdint.h>
@@ -16,12 +17,12 @@ struct RowCall {
   Bytes bytes;  // rowCount * bytesPerRow bytes at data; none for the begin call
 };
 
-class FilterSession {
+class LinkedFilterSession {
  public:
-  explicit FilterSession(const Bytes& file);
-  ~FilterSession();  // releases what the filter attached
-  FilterSession(const FilterSession&) = delete;
-  FilterSession& operator=(const FilterSession&) = delete;
+  explicit LinkedFilterSession(const Bytes& file);
+  ~LinkedFilterSession();  // releases what the filter attached
+  LinkedFilterSession(const LinkedFilterSession&) = delete;
+  LinkedFilterSession& operator=(const LinkedFilterSession&) = delete;
 
   int Run(uint32_t command);
   int GetInfo() { return Run(CmdGetInfo); }

@@ -6,28 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "hand_pdf.h"
 #include "program_run.h"
 #include "temp_folder.h"
-
-struct PdfBox {
-  double left, bottom, right, top;
-};
-
-struct HandPage {
-  PdfBox mediaBox{0, 0, 612, 792};
-  bool hasCropBox = false;
-  PdfBox cropBox{};
-  int rotate = 0;
-  std::string resources = "<< >>";  // the page's resource dictionary
-  std::string content;              // page content stream
-};
-
-// A content stream that fills a user-space rectangle with an RGB colour.
-std::string FillRect(double x, double y, double width, double height, double red, double green,
-                     double blue);
-
-// Writes a PDF with the given pages and an exact cross-reference table.
-void WriteHandPdf(const std::string& path, const std::vector<HandPage>& pages);
 
 struct TextRun {
   std::string family;  // a fontconfig family, e.g. "DejaVu Sans"

@@ -7,9 +7,8 @@
 #include <ostream>
 #include <vector>
 
+#include "bytes.h"
 #include "hex_decoder.h"
-
-using Bytes = std::vector<uint8_t>;
 
 enum class HexOperation { Decode, DecodeReversed, SkipDigits, SkipText };
 extern const HexOperation kHexOperations[4];
