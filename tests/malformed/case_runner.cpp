@@ -10,7 +10,7 @@
 
 #include "cpu_time.h"
 #include "extra_data_files.h"
-#include "host/host.h"
+#include "filter_driver.h"
 #include "placedpdf/testing.h"
 #include "sanitized_build.h"
 #include "win32_automation.h"
@@ -43,17 +43,14 @@ std::string MessageBoxText(int index) {
 
 class CaseRun {
  public:
-  explicit CaseRun(const MalformedCase& testCase)
-      : kind_(testCase.filter), bytes_(testCase.make(scratch_)), file_(bytes_) {
-    path_ = scratch_.Path(kind_ == FilterKind::Pdf ? "input.pdf" : "input.eps");
-    std::ofstream(path_, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes_.data()), std::streamsize(bytes_.size()));
-    EXPECT_TRUE(filter_.Open(kind_ == FilterKind::Pdf ? PAGEPLACE_PATH : PIXPLACE_PATH))
-        << filter_.Error();
-    record_ = host_.NewRecord();
-    record_->filePath = path_.data();
-    record_->fileData = file_.data();
-    record_->fileSize = file_.size();
+  explicit CaseRun(const MalformedCase& testCase) : kind_(testCase.filter) {
+    const Bytes bytes = testCase.make(scratch_);
+    const std::string path = scratch_.Path(kind_ == FilterKind::Pdf ? "input.pdf" : "input.eps");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    EXPECT_TRUE(driver_.Load(kind_ == FilterKind::Pdf ? PAGEPLACE_PATH : PIXPLACE_PATH))
+        << driver_.Error();
+    record_ = driver_.RecordForBytes(bytes, path);
     Win32ClearMessageBoxes();
     countsBefore_ = PlacedTestGetCounts();
   }
@@ -74,7 +71,7 @@ class CaseRun {
     int messages = Win32MessageBoxCount();
 
     const double start = ProcessSeconds();
-    int result = host_.Call(filter_, step.command, record_.get());
+    int result = driver_.Call(step.command, record_.get());
     if (step.seconds) {
       EXPECT_LT(ProcessSeconds() - start, step.seconds * kSlowdown) << "seconds";
     }
@@ -98,7 +95,7 @@ class CaseRun {
 
   void Release() {
     SCOPED_TRACE("CmdRelease");
-    EXPECT_EQ(host_.Call(filter_, CmdRelease, record_.get()), 1);
+    EXPECT_EQ(driver_.Call(CmdRelease, record_.get()), 1);
     EXPECT_EQ(record_->palette, nullptr);
     EXPECT_EQ(record_->extraData, nullptr);
     EXPECT_EQ(record_->tempFileRef, nullptr);
@@ -201,11 +198,8 @@ class CaseRun {
 
   FilterKind kind_;
   TempFolder scratch_;
-  Bytes bytes_;
-  ExactBytes file_;
-  std::string path_;
-  Host host_;
-  FilterLibrary filter_;
+  FilterDriver driver_;
+  Host& host_ = driver_.GetHost();
   std::unique_ptr<FilterRecord> record_;
   PlacedTestCounts countsBefore_ = {};
 };

@@ -46,9 +46,8 @@ void Placement::ReloadFilter() {
 }
 
 std::unique_ptr<FilterRecord> Placement::RecordFor(const std::string& path, uint32_t flags) {
-  pathText_ = path;
   std::unique_ptr<FilterRecord> record = host_->NewRecord();
-  record->filePath = pathText_.data();
+  record->filePath = pathTexts_.emplace_back(path).data();
   record->flags = flags;
   return record;
 }

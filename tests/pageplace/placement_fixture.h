@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -41,7 +42,7 @@ class Placement : public ::testing::Test {
   TempFolder scratch_;
   std::unique_ptr<Host> host_;
   FilterLibrary filter_;
-  std::string pathText_;
+  std::deque<std::string> pathTexts_;  // each record's path, for as long as the test runs
 
  private:
   PlacedTestCounts countsBefore_ = {};

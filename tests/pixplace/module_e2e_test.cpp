@@ -4,24 +4,17 @@
 #include <string.h>
 
 #include "eps_fixtures.h"
-#include "host/host.h"
+#include "filter_driver.h"
 
 namespace {
 
 class ModuleTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(filter.Open(PIXPLACE_PATH)) << filter.Error(); }
+  void SetUp() override { ASSERT_TRUE(driver.Load(PIXPLACE_PATH)) << driver.Error(); }
 
-  // The record over an exactly-sized copy of the file.
-  std::unique_ptr<FilterRecord> Record(const ExactBytes& file) {
-    std::unique_ptr<FilterRecord> record = host.NewRecord();
-    record->fileData = file.data();
-    record->fileSize = file.size();
-    return record;
-  }
-
-  Host host;
-  FilterLibrary filter;
+  FilterDriver driver;
+  Host& host = driver.GetHost();
+  const FilterLibrary& filter = driver.Library();
 };
 
 TEST_F(ModuleTest, ExportsNothingButTheEntryPoint) {
@@ -47,8 +40,7 @@ TEST_F(ModuleTest, AnswersTheCommandTable) {
 TEST_F(ModuleTest, ImportsALargeImageExactly) {
   EpsFixture fixture{"large", PatternImage(2000, 1500, 8, 3), {}};
   fixture.options.hexLineLength = 80;
-  ExactBytes file(fixture.Write());
-  auto record = Record(file);
+  auto record = driver.RecordForBytes(fixture.Write());
   ASSERT_EQ(host.Call(filter, CmdGetInfo, record.get()), 1);
   EXPECT_EQ(record->width, 2000);
   EXPECT_EQ(record->height, 1500);
@@ -81,8 +73,7 @@ TEST_F(ModuleTest, DeliversACropWithItsExtraData) {
   EpsFixture fixture{"crop", PatternImage(40, 30, 8, 3), {}};
   fixture.options.embeddedBlock = Bytes{0xCA, 0xFE};
   fixture.options.clipPath = {{'m', {1, 2}}, {'L', {3, 4}}, {'z', {}}};
-  ExactBytes file(fixture.Write());
-  auto record = Record(file);
+  auto record = driver.RecordForBytes(fixture.Write());
   ASSERT_EQ(host.Call(filter, CmdGetInfo, record.get()), 1);
   record->frameRect = {5, 10, 14, 19};
   ASSERT_EQ(host.Call(filter, CmdImport, record.get()), 1);
@@ -118,8 +109,7 @@ TEST_F(ModuleTest, ReportsStatusesThroughTheModule) {
       {good, 0},
   };
   for (const auto& c : cases) {
-    ExactBytes file(c.file);
-    auto record = Record(file);
+    auto record = driver.RecordForBytes(c.file);
     EXPECT_EQ(host.Call(filter, CmdGetInfo, record.get()), c.status == 0);
     EXPECT_EQ(record->status, c.status);
     EXPECT_EQ(host.Call(filter, CmdRelease, record.get()), 1);

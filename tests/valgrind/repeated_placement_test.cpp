@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "filter_driver.h"
 #include "fonts_jpx_page.h"
-#include "host/host.h"
 #include "temp_folder.h"
 
 namespace {
@@ -29,11 +29,10 @@ Losses LossesSoFar() {
   return {lost, suppressed};
 }
 
-void Place(Host& host, const FilterLibrary& filter, std::string path) {
-  std::unique_ptr<FilterRecord> record = host.NewRecord();
-  record->filePath = path.data();
-  EXPECT_EQ(host.Call(filter, CmdImport, record.get()), 1) << "status " << record->status;
-  EXPECT_EQ(host.Call(filter, CmdRelease, record.get()), 1);
+void Place(FilterDriver& driver, const std::string& path) {
+  std::unique_ptr<FilterRecord> record = driver.RecordForPath(path);
+  EXPECT_EQ(driver.Call(CmdImport, record.get()), 1) << "status " << record->status;
+  EXPECT_EQ(driver.Call(CmdRelease, record.get()), 1);
 }
 
 TEST(RepeatedPlacements, LoseNoMoreEachTime) {
@@ -42,13 +41,12 @@ TEST(RepeatedPlacements, LoseNoMoreEachTime) {
   const std::string pdf = folder.Path("page.pdf");
   std::string error;
   ASSERT_TRUE(WriteFontsJpxPage(pdf, &error)) << error;
-  Host host;
-  FilterLibrary filter;
-  ASSERT_TRUE(filter.Open(PAGEPLACE_LIBRARY)) << filter.Error();
+  FilterDriver driver;
+  ASSERT_TRUE(driver.Load(PAGEPLACE_LIBRARY)) << driver.Error();
 
   std::vector<Losses> after;
   for (int placement = 1; placement <= 4; ++placement) {
-    Place(host, filter, pdf);
+    Place(driver, pdf);
     after.push_back(LossesSoFar());
   }
   // The first placement loses what one print loses and what the libraries
