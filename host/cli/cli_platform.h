@@ -22,5 +22,8 @@ NewFile MakeNewFile(const std::string& path, std::string* error);
 // Renames from over to, replacing a file there; the reason in *error when
 // it cannot.
 bool RenameOver(const std::string& from, const std::string& to, std::string* error);
+// Copies the file from over the file to; the reason in *error when it
+// cannot.
+bool CopyFileOver(const std::string& from, const std::string& to, std::string* error);
 // Removes a file, if it is there.
 void RemoveQuietly(const std::string& path);

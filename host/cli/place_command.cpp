@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "cli_platform.h"
 #include "command.h"
 #include "pageplace/resource_ids.h"
 #include "place_dialog.h"
@@ -170,14 +171,11 @@ bool SaveEps(const TempFileStore& files, StagedOutputs& outputs, const std::stri
     return false;
   }
   const OutputFile& output = files.Outputs().front();
-  std::error_code copied;
-  std::filesystem::copy_file(output.path, staged, std::filesystem::copy_options::overwrite_existing,
-                             copied);
-  if (copied) {
-    fprintf(stderr, "filterhost place: cannot write %s: %s\n", path.c_str(),
-            copied.message().c_str());
+  if (!CopyFileOver(output.path, staged, &error)) {
+    fprintf(stderr, "filterhost place: cannot write %s: %s\n", path.c_str(), error.c_str());
     return false;
   }
+  std::error_code copied;
   printf("wrote %s: %ju bytes\n", path.c_str(),
          static_cast<uintmax_t>(std::filesystem::file_size(staged, copied)));
   return true;

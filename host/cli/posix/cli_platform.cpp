@@ -8,6 +8,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 const char kEpsFilterFile[] = "pixplace.so";
 const char kPdfFilterFile[] = "pageplace.so";
 
@@ -40,6 +42,13 @@ bool RenameOver(const std::string& from, const std::string& to, std::string* err
   if (rename(from.c_str(), to.c_str()) == 0) return true;
   *error = strerror(errno);
   return false;
+}
+
+bool CopyFileOver(const std::string& from, const std::string& to, std::string* error) {
+  std::error_code failed;
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, failed);
+  if (failed) *error = failed.message();
+  return !failed;
 }
 
 void RemoveQuietly(const std::string& path) { unlink(path.c_str()); }

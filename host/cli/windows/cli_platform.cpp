@@ -50,4 +50,13 @@ bool RenameOver(const std::string& from, const std::string& to, std::string* err
   return false;
 }
 
+// CopyFileA, not std::filesystem::copy_file: the run-time library's stat
+// gives every file of a drive the same number, so copy_file takes two files
+// on one drive for one and refuses to copy.
+bool CopyFileOver(const std::string& from, const std::string& to, std::string* error) {
+  if (CopyFileA(from.c_str(), to.c_str(), FALSE)) return true;
+  *error = SystemMessage(GetLastError());
+  return false;
+}
+
 void RemoveQuietly(const std::string& path) { DeleteFileA(path.c_str()); }
