@@ -8,6 +8,11 @@
 extern const char kEpsFilterFile[];
 extern const char kPdfFilterFile[];
 
+// Whether the dialogs draw on a screen that can be read back, so that place
+// --screenshot can take a picture of one: on Windows, not in the stand-in's
+// headless window system.
+extern const bool kDialogsOnScreen;
+
 // The folder of the running program, where the build puts the filters;
 // empty when it cannot be found.
 std::string ExecutableFolder();

@@ -21,7 +21,8 @@ namespace {
 const char kPlaceUsage[] =
     "usage: filterhost place FILE.pdf -o DIR [--page N] [--dpi 72|96|120|300]\n"
     "                       [--password-stdin | --password-prompt]\n"
-    "                       [--thumbnails STRIP.png] [--no-dialog] [--filter LIBRARY]\n"
+    "                       [--thumbnails STRIP.png] [--screenshot DIALOG.png]\n"
+    "                       [--no-dialog] [--filter LIBRARY]\n"
     "  -o DIR             folder for preview.png and page.eps (made if missing)\n"
     "  --page N           the page to click in the dialog's strip, from 1, scrolled\n"
     "                     into view with the strip's scroll bar\n"
@@ -31,6 +32,9 @@ const char kPlaceUsage[] =
     "  --password-prompt  ask for the password on the terminal, without echo\n"
     "  --thumbnails FILE  save the page strip as the dialog drew it, as PNG, whenever\n"
     "                     the dialog comes\n"
+    "  --screenshot FILE  save a picture of the import dialog as the screen shows it,\n"
+    "                     page and resolution chosen, just before OK, as PNG\n"
+    "                     (Windows, on a screen that draws: cmake/wine-desktop)\n"
     "  --no-dialog        send CmdOptions with FlagNoDialog: the remembered page and\n"
     "                     resolution (page 1 at 72 dpi for a new file); no dialog\n"
     "                     comes, so no password can be typed either\n";
@@ -88,6 +92,8 @@ ArgResult TakeDialogArg(int argc, char** argv, int* i, PlaceOptions* options, st
     return Taken(TakeDpi(argc, argv, i, &options->answers.resolutionIndex, error));
   if (strcmp(arg, "--thumbnails") == 0)
     return Taken(TakeValue(argc, argv, i, &options->answers.thumbnails, error));
+  if (strcmp(arg, "--screenshot") == 0)
+    return Taken(TakeValue(argc, argv, i, &options->answers.screenshot, error));
   if (strcmp(arg, "--password-stdin") == 0)
     return Taken(TakePasswordSource(PasswordSource::From::StandardInput, options, error));
   if (strcmp(arg, "--password-prompt") == 0)
@@ -119,9 +125,15 @@ bool ParsePlaceOptions(int argc, char** argv, PlaceOptions* options, std::string
   if (options->common.help) return true;
   if (!CheckInput(options->common, error)) return false;
   const DialogAnswers& answers = options->answers;
-  if (options->noDialog &&
-      (answers.page || answers.resolutionIndex >= 0 || !answers.thumbnails.empty())) {
-    *error = "--page, --dpi and --thumbnails answer the dialog that --no-dialog leaves out";
+  if (options->noDialog && (answers.page || answers.resolutionIndex >= 0 ||
+                            !answers.thumbnails.empty() || !answers.screenshot.empty())) {
+    *error =
+        "--page, --dpi, --thumbnails and --screenshot answer the dialog that --no-dialog "
+        "leaves out";
+    return false;
+  }
+  if (!answers.screenshot.empty() && !kDialogsOnScreen) {
+    *error = "--screenshot needs a screen: this build's dialogs draw on none, use filterhost.exe";
     return false;
   }
   if (options->noDialog && options->password != PasswordSource::From::Nowhere) {

@@ -19,6 +19,8 @@ struct DialogAnswers {
   int page = 0;              // counted from 1; 0 keeps the dialog's selection
   int resolutionIndex = -1;  // into the resolution list; -1 keeps it
   std::string thumbnails;    // where the strip is saved as PNG; empty for nowhere
+  std::string screenshot;    // where the import dialog, as the screen shows it just
+                             // before OK, is saved as PNG; empty for nowhere
 };
 
 class PlaceDialogDriver {

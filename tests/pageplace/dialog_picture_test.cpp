@@ -1,13 +1,16 @@
 // Pictures of the import dialog of the built pageplace.dll as a screen shows
 // it: the program runs on a screen of its own (cmake/wine-desktop), and the
-// pictures are read back from it as the demo takes its picture of the
-// dialog.
-#include <png.h>
+// pictures are read back from it as filterhost.exe place --screenshot takes
+// them.
+#include <string.h>
 
 #include <string>
 #include <vector>
 
+#include "host/rgb_image.h"
 #include "import_dialog_fixture.h"
+#include "program_run.h"
+#include "temp_folder.h"
 #include "window_picture.h"
 
 namespace {
@@ -107,30 +110,44 @@ TEST_F(ImportDialog, PicturesShowTheChosenPageInvertedInTheStrip) {
   EXPECT_EQ(chosen.resolution, 2);
 }
 
-// A picture as a PNG file keeps every pixel; a file that cannot be made is
-// an error naming it.
-TEST(WindowPicturePng, KeepsEveryPixel) {
-  WindowPicture picture;
-  picture.width = 5;
-  picture.height = 3;
-  for (int value = 0; value < 3 * 5 * 3; ++value) picture.rgb.push_back(uint8_t(value * 17));
-  char folder[MAX_PATH], name[MAX_PATH];
-  GetTempPathA(sizeof folder, folder);
-  GetTempFileNameA(folder, "png", 0, name);
+// Where the part lies in the whole, pixel for pixel; false when nowhere.
+bool FindWithin(const RgbImage& whole, const RgbImage& part, POINT* at) {
+  const size_t partRow = 3 * size_t(part.width), wholeRow = 3 * size_t(whole.width);
+  for (int32_t y = 0; y + part.height <= whole.height; ++y)
+    for (int32_t x = 0; x + part.width <= whole.width; ++x) {
+      int32_t row = 0;
+      while (row < part.height && memcmp(&whole.pixels[(y + row) * wholeRow + 3 * size_t(x)],
+                                         &part.pixels[row * partRow], partRow) == 0)
+        ++row;
+      if (row == part.height) {
+        *at = {x, y};
+        return true;
+      }
+    }
+  return false;
+}
+
+// filterhost.exe place with --screenshot on this screen: the picture is of
+// the whole dialog and holds the strip exactly as --thumbnails saved it a
+// moment before, with page 7 chosen.
+TEST_F(ImportDialog, FilterhostSavesTheDialogAsTheScreenShowsIt) {
+  TempFolder scratch;
+  const ProgramRun run = RunProgram(
+      BesideThisProgram("filterhost.exe"),
+      {"place", path_, "-o", scratch.Path("out"), "--page", "7", "--dpi", "120", "--thumbnails",
+       scratch.Path("strip.png"), "--screenshot", scratch.Path("dialog.png")});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("Selected Page: 7 of 9, 120 DPI"), std::string::npos) << run.out;
+  RgbImage strip, dialog;
   std::string error;
-  ASSERT_TRUE(WritePicturePng(picture, name, &error)) << error;
-  png_image image = {};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, name)) << image.message;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> read(PNG_IMAGE_SIZE(image));
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, read.data(), 0, nullptr)) << image.message;
-  EXPECT_EQ(image.width, 5u);
-  EXPECT_EQ(image.height, 3u);
-  EXPECT_EQ(read, picture.rgb);
-  EXPECT_FALSE(WritePicturePng(picture, std::string(folder) + "no such folder\\a.png", &error));
-  EXPECT_NE(error.find("no such folder"), std::string::npos) << error;
-  DeleteFileA(name);
+  ASSERT_TRUE(ReadPng(scratch.Path("strip.png"), &strip, &error)) << error;
+  ASSERT_TRUE(ReadPng(scratch.Path("dialog.png"), &dialog, &error)) << error;
+  POINT at = {};
+  ASSERT_TRUE(FindWithin(dialog, strip, &at));
+  // Above the strip the caption and the dialog's text, below it the status
+  // line and the buttons.
+  EXPECT_GT(at.y, 2 * GetSystemMetrics(SM_CYCAPTION));
+  EXPECT_GT(dialog.height - at.y - strip.height, 2 * GetSystemMetrics(SM_CYCAPTION));
 }
 
 }  // namespace

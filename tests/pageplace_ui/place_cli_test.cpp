@@ -184,6 +184,9 @@ TEST_F(PlaceCli, RefusesWhatItCannotDo) {
       {{"--no-dialog", "--password-stdin"}, 2},
       {{"--password-prompt", "--no-dialog"}, 2},
       {{"--password-stdin", "--password-prompt"}, 2},
+      // The headless dialog shows on no screen to take a picture of.
+      {{"--screenshot", "dialog.png"}, 2},
+      {{"--screenshot", "dialog.png", "--no-dialog"}, 2},
       {{"--page", "4"}, 1},
   };
   for (const auto& c : cases) {

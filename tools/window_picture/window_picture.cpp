@@ -1,8 +1,5 @@
 #include "window_picture.h"
 
-#include <png.h>
-#include <string.h>
-
 namespace {
 
 constexpr int kSteadyTries = 20;
@@ -81,18 +78,4 @@ bool TakeWindowPicture(HWND window, WindowPicture* picture) {
     Sleep(kSteadyPause);
   }
   return true;
-}
-
-bool WritePicturePng(const WindowPicture& picture, const std::string& path, std::string* error) {
-  png_image image = {};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = png_uint_32(picture.width);
-  image.height = png_uint_32(picture.height);
-  image.format = PNG_FORMAT_RGB;
-  if (png_image_write_to_file(&image, path.c_str(), 0, picture.rgb.data(), 3 * picture.width,
-                              nullptr))
-    return true;
-  *error = path + ": " + image.message;
-  png_image_free(&image);
-  return false;
 }

@@ -1,12 +1,11 @@
 // Pictures of windows as the screen shows them, caption and frame included,
-// read back from the screen. The display must really draw: under Wine that
-// is its X11 driver (cmake/wine-desktop); its null driver has no screen to
+// read back from the screen as rows of RGB, as the host writes PNG files. The display must really
+// draw: under Wine that is its X11 driver (cmake/wine-desktop); its null driver has no screen to
 // read.
 #pragma once
 
 #include <stdint.h>
 
-#include <string>
 #include <vector>
 
 #include "platform_win32.h"
@@ -24,6 +23,3 @@ struct WindowPicture {
 // put away, so that the picture shows the window itself. False when the
 // window is gone or the screen cannot be read.
 bool TakeWindowPicture(HWND window, WindowPicture* picture);
-
-// The picture as an RGB PNG file; false with the reason in *error.
-bool WritePicturePng(const WindowPicture& picture, const std::string& path, std::string* error);

@@ -12,6 +12,7 @@
 
 const char kEpsFilterFile[] = "pixplace.so";
 const char kPdfFilterFile[] = "pageplace.so";
+const bool kDialogsOnScreen = false;
 
 std::string ExecutableFolder() {
   char path[PATH_MAX];

@@ -5,6 +5,7 @@
 
 const char kEpsFilterFile[] = "pixplace.dll";
 const char kPdfFilterFile[] = "pageplace.dll";
+const bool kDialogsOnScreen = true;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "pageplace/resource_ids.h"
 #include "platform_win32.h"
 #include "staged_outputs.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ class PlaceDialogDriver::Person {
   void ChooseWithKeys(HWND list);
   void ChooseResolution(HWND combo);
   bool SaveStrip(HWND dialog);
+  bool SaveScreenshot(HWND dialog, std::string* failure);
   void CancelWith(HWND dialog, const std::string& error);
 
   DialogAnswers answers_;
@@ -235,6 +237,10 @@ void PlaceDialogDriver::Person::AnswerImport(HWND dialog) {
   }
   if (!SaveStrip(dialog)) {
     CancelWith(dialog, "cannot write " + answers_.thumbnails);
+    return;
+  }
+  if (!SaveScreenshot(dialog, &failure)) {
+    CancelWith(dialog, failure);
     return;
   }
   ClickButton(GetDlgItem(dialog, IDOK));
@@ -327,6 +333,27 @@ bool PlaceDialogDriver::Person::SaveStrip(HWND dialog) {
   std::string staged = outputs.Stage(answers_.thumbnails, &error);
   if (staged.empty() || !WritePng(staged, strip, &error) || !outputs.Commit(&error)) return false;
   notes_.push_back("wrote " + answers_.thumbnails + ": the page strip");
+  return true;
+}
+
+// Saves the dialog as the screen shows it; true when no picture is wanted.
+bool PlaceDialogDriver::Person::SaveScreenshot(HWND dialog, std::string* failure) {
+  if (answers_.screenshot.empty()) return true;
+  WindowPicture picture;
+  if (!TakeWindowPicture(dialog, &picture)) {
+    *failure =
+        "the screen cannot be read for --screenshot: Wine's null display driver draws "
+        "none (cmake/wine-desktop runs a program on a screen)";
+    return false;
+  }
+  RgbImage image;
+  image.width = picture.width;
+  image.height = picture.height;
+  image.pixels = std::move(picture.rgb);
+  StagedOutputs outputs;
+  std::string staged = outputs.Stage(answers_.screenshot, failure);
+  if (staged.empty() || !WritePng(staged, image, failure) || !outputs.Commit(failure)) return false;
+  notes_.push_back("wrote " + answers_.screenshot + ": the import dialog as the screen shows it");
   return true;
 }
 
