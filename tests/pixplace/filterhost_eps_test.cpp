@@ -8,11 +8,13 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "extra_data_files.h"
 #include "host/rgb_image.h"
 #include "import_command.h"
 #include "png_header.h"
+#include "program_run.h"
 #include "temp_folder.h"
 
 namespace {
@@ -199,28 +201,32 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
-int Shell(const std::string& command) { return system((command + " >/dev/null 2>&1").c_str()); }
+// The program's exit code, run on the arguments without a shell.
+int ExitCode(const std::string& program, const std::vector<std::string>& args) {
+  return RunProgram(program, args).exitCode;
+}
 
-// What the command printed on stdout and stderr.
-std::string Printed(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  std::string text;
-  if (!pipe) return text;
-  for (int c = fgetc(pipe); c != EOF; c = fgetc(pipe)) text += char(c);
-  pclose(pipe);
-  return text;
+// What the program printed on standard output and error, with the
+// environment's changes.
+std::string Printed(const std::string& program, const std::vector<std::string>& args,
+                    const std::vector<std::string>& environment = {}) {
+  ProgramOptions options;
+  options.errorIntoOutput = true;
+  options.environment = environment;
+  return RunProgram(program, args, options).out;
 }
 
 TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
   TempFolder folder;
   const std::string dir = folder.Folder();
-  ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 60x40 --depth 24 --block A1B2C3 " +
-                  "--clip 'm 10 10 L 50 10 l 50 30 C 40 35 20 35 10 30 z' -o " + dir + "/in.eps"),
+  ASSERT_EQ(ExitCode(MKEPS_PATH,
+                     {"--pattern", "60x40", "--depth", "24", "--block", "A1B2C3", "--clip",
+                      "m 10 10 L 50 10 l 50 30 C 40 35 20 35 10 30 z", "-o", dir + "/in.eps"}),
             0);
-  ASSERT_EQ(
-      Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/in.eps -o " + dir +
-            "/out.png --frame 5,5,24,14 --extra " + dir + "/out.json --clip " + dir + "/out.svg"),
-      0);
+  ASSERT_EQ(ExitCode(FILTERHOST_PATH,
+                     {"import", dir + "/in.eps", "-o", dir + "/out.png", "--frame", "5,5,24,14",
+                      "--extra", dir + "/out.json", "--clip", dir + "/out.svg"}),
+            0);
   std::string json = ReadText(dir + "/out.json");
   EXPECT_NE(json.find("\"block\": \"A1B2C3\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"flags\": \"0x00030000\""), std::string::npos) << json;
@@ -231,12 +237,12 @@ TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
   EXPECT_NE(svg.find("width=\"20\" height=\"10\""), std::string::npos) << svg;
   EXPECT_NE(svg.find("d=\"M 10 10 L 50 10 L 50 30 C 40 35 20 35 10 30 Z\""), std::string::npos)
       << svg;
-  EXPECT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/in.eps -o " + dir +
-                  "/x.png --frame 1,2"),
-            2 << 8);
-  EXPECT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/in.eps -o " + dir +
-                  "/x.png --scale-to-frame"),
-            2 << 8)
+  EXPECT_EQ(ExitCode(FILTERHOST_PATH,
+                     {"import", dir + "/in.eps", "-o", dir + "/x.png", "--frame", "1,2"}),
+            2);
+  EXPECT_EQ(ExitCode(FILTERHOST_PATH,
+                     {"import", dir + "/in.eps", "-o", dir + "/x.png", "--scale-to-frame"}),
+            2)
       << "no frame to scale to";
 }
 
@@ -259,12 +265,11 @@ TEST(FilterhostEps, ImageFilesRoundTripThroughMkepsAndTheFilter) {
   for (const char* input : {"source.png", "source.ppm"}) {
     for (const char* layout : {"endpagesetup", "note", "imagedata"}) {
       std::string name = std::string(input) + " " + layout;
-      ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --from " + dir + "/" + input +
-                      " --depth 24 --hex-line 9 --layout " + layout + " -o " + dir + "/x.eps"),
+      ASSERT_EQ(ExitCode(MKEPS_PATH, {"--from", dir + "/" + input, "--depth", "24", "--hex-line",
+                                      "9", "--layout", layout, "-o", dir + "/x.eps"}),
                 0)
           << name;
-      ASSERT_EQ(
-          Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/x.eps -o " + dir + "/x.png"), 0)
+      ASSERT_EQ(ExitCode(FILTERHOST_PATH, {"import", dir + "/x.eps", "-o", dir + "/x.png"}), 0)
           << name;
       RgbImage back;
       ASSERT_TRUE(ReadPng(dir + "/x.png", &back, &error)) << error;
@@ -314,19 +319,20 @@ TEST(FilterhostEps, GhostscriptDrawsWhatTheFilterDelivers) {
   const std::string dir = folder.Folder();
   for (const char* layout : {"endpagesetup", "note", "imagedata"})
     for (const char* depth : {"1", "8", "24"})
-      for (const char* extra : {"", " --block A1B2C3", " --bbox 100,200,125,219"}) {
-        std::string name = std::string(layout) + ", depth " + depth + extra;
-        ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 23x17 --dpi 72 --layout " + layout +
-                        " --depth " + depth + extra + " -o " + dir + "/x.eps"),
+      for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{
+               {}, {"--block", "A1B2C3"}, {"--bbox", "100,200,125,219"}}) {
+        std::string name = std::string(layout) + ", depth " + depth;
+        for (const std::string& arg : extra) name += " " + arg;
+        std::vector<std::string> args = {"--pattern", "23x17", "--dpi",   "72",
+                                         "--layout",  layout,  "--depth", depth};
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.insert(args.end(), {"-o", dir + "/x.eps"});
+        ASSERT_EQ(ExitCode(MKEPS_PATH, args), 0) << name;
+        ASSERT_EQ(ExitCode("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop",
+                                  "-sDEVICE=ppmraw", "-r72", "-o", dir + "/x.ppm", dir + "/x.eps"}),
                   0)
             << name;
-        ASSERT_EQ(Shell("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=ppmraw -r72 -o " + dir +
-                        "/x.ppm " + dir + "/x.eps"),
-                  0)
-            << name;
-        ASSERT_EQ(
-            Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/x.eps -o " + dir + "/x.png"),
-            0)
+        ASSERT_EQ(ExitCode(FILTERHOST_PATH, {"import", dir + "/x.eps", "-o", dir + "/x.png"}), 0)
             << name;
         RgbImage filter, ghostscript;
         std::string error;
@@ -343,12 +349,12 @@ TEST(FilterhostEps, TheClippingPathFollowsTheBoundingBox) {
   TempFolder folder;
   const std::string dir = folder.Folder();
   for (const char* box : {"100,200,125,219", "-40,-30,500,400"}) {
-    ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 23x17 --dpi 72 --bbox " + box +
-                    " --clip 'm 2 3 L 20 3 L 20 14 z' -o " + dir + "/x.eps"),
+    ASSERT_EQ(ExitCode(MKEPS_PATH, {"--pattern", "23x17", "--dpi", "72", "--bbox", box, "--clip",
+                                    "m 2 3 L 20 3 L 20 14 z", "-o", dir + "/x.eps"}),
               0)
         << box;
-    ASSERT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/x.eps -o " + dir +
-                    "/x.png --extra " + dir + "/x.json"),
+    ASSERT_EQ(ExitCode(FILTERHOST_PATH, {"import", dir + "/x.eps", "-o", dir + "/x.png", "--extra",
+                                         dir + "/x.json"}),
               0)
         << box;
     std::string json = ReadText(dir + "/x.json");
@@ -366,29 +372,29 @@ TEST(FilterhostEps, ExplainsFailuresTheStatusDoesNotTell) {
   TempFolder folder;
   const std::string dir = folder.Folder();
   // Ten rows of 4 pixels, one row of hex digits per line.
-  ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 4x10 --depth 24 --hex-line 24 " +
-                  "--tiff-preview -o " + dir + "/whole.eps"),
+  ASSERT_EQ(ExitCode(MKEPS_PATH, {"--pattern", "4x10", "--depth", "24", "--hex-line", "24",
+                                  "--tiff-preview", "-o", dir + "/whole.eps"}),
             0);
   std::string whole = ReadText(dir + "/whole.eps");
   size_t data = whole.find("@cc load @BMP\n");
   ASSERT_NE(data, std::string::npos);
   std::ofstream(dir + "/cut.eps", std::ios::binary)
       << whole.substr(0, data + strlen("@cc load @BMP\n") + 4 * 25 + 10);
-  std::string cut =
-      Printed(std::string(FILTERHOST_PATH) + " import " + dir + "/cut.eps -o " + dir + "/cut.png");
+  std::string cut = Printed(FILTERHOST_PATH, {"import", dir + "/cut.eps", "-o", dir + "/cut.png"});
   EXPECT_NE(cut.find("note: the image data ended early: 4 of the 10 rows arrived"),
             std::string::npos)
       << cut;
-  cut = Printed(std::string(FILTERHOST_PATH) + " import " + dir + "/cut.eps -o " + dir +
-                "/cut.png --frame 0,0,3,5");
+  cut = Printed(FILTERHOST_PATH,
+                {"import", dir + "/cut.eps", "-o", dir + "/cut.png", "--frame", "0,0,3,5"});
   EXPECT_NE(cut.find("note: the image data ended early: 0 rows of the frame arrived"),
             std::string::npos)
       << cut;
 
   std::string deep = dir + "/" + std::string(240, 'd');
   ASSERT_EQ(mkdir(deep.c_str(), 0700), 0);
-  std::string preview = Printed("TMPDIR=" + deep + " " + FILTERHOST_PATH + " import " + dir +
-                                "/whole.eps --preview -o " + dir + "/preview.png");
+  std::string preview = Printed(
+      FILTERHOST_PATH, {"import", dir + "/whole.eps", "--preview", "-o", dir + "/preview.png"},
+      {"TMPDIR=" + deep});
   EXPECT_NE(preview.find("CmdGetInfo: failed"), std::string::npos) << preview;
   EXPECT_NE(preview.find("too long for the 260-byte path buffer of the filter"), std::string::npos)
       << preview;
@@ -398,14 +404,13 @@ TEST(FilterhostEps, ExplainsFailuresTheStatusDoesNotTell) {
 TEST(FilterhostEps, PngFilesStateTheResolution) {
   TempFolder folder;
   const std::string dir = folder.Folder();
-  ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 60x40 --depth 8 --dpi 300 " +
-                  "--tiff-preview -o " + dir + "/dos.eps"),
+  ASSERT_EQ(ExitCode(MKEPS_PATH, {"--pattern", "60x40", "--depth", "8", "--dpi", "300",
+                                  "--tiff-preview", "-o", dir + "/dos.eps"}),
             0);
-  for (const char* preview : {"", " --preview"}) {
-    ASSERT_EQ(Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/dos.eps -o " + dir +
-                    "/dos.png" + preview),
-              0)
-        << preview;
+  for (const char* preview : {"", "--preview"}) {
+    std::vector<std::string> args = {"import", dir + "/dos.eps", "-o", dir + "/dos.png"};
+    if (*preview) args.push_back(preview);
+    ASSERT_EQ(ExitCode(FILTERHOST_PATH, args), 0) << preview;
     PngHeader header = ReadPngHeader(dir + "/dos.png");
     EXPECT_EQ(header.dotsPerMetreX, 11811) << preview;
     EXPECT_EQ(header.dotsPerMetreY, 11811) << preview;
@@ -418,12 +423,10 @@ TEST(FilterhostEps, PngFilesStateTheResolution) {
 TEST(FilterhostEps, LargeOneBitImagesStayOneBitAtTheirResolution) {
   TempFolder folder;
   const std::string dir = folder.Folder();
-  ASSERT_EQ(Shell(std::string(MKEPS_PATH) + " --pattern 20000x10000 --depth 1 --dpi 1200 " +
-                  "--hex-line 0 -o " + dir + "/art.eps"),
+  ASSERT_EQ(ExitCode(MKEPS_PATH, {"--pattern", "20000x10000", "--depth", "1", "--dpi", "1200",
+                                  "--hex-line", "0", "-o", dir + "/art.eps"}),
             0);
-  ASSERT_EQ(
-      Shell(std::string(FILTERHOST_PATH) + " import " + dir + "/art.eps -o " + dir + "/art.png"),
-      0);
+  ASSERT_EQ(ExitCode(FILTERHOST_PATH, {"import", dir + "/art.eps", "-o", dir + "/art.png"}), 0);
   PngHeader header = ReadPngHeader(dir + "/art.png");
   EXPECT_EQ(header.width, 20000u);
   EXPECT_EQ(header.height, 10000u);

@@ -1,7 +1,9 @@
 // The program the runner's tests start: prints each argument in brackets on
 // a line of its own, then copies its standard input to standard error, then
-// prints "end"; it exits with the number of arguments.
+// prints "end" and the value of ECHO_PROGRAM_VALUE when that is set; it
+// exits with the number of arguments.
 #include <stdio.h>
+#include <stdlib.h>
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -18,6 +20,10 @@ int main(int argc, char** argv) {
   fflush(stdout);
   for (int c = getchar(); c != EOF; c = getchar()) fputc(c, stderr);
   fflush(stderr);
-  printf("end\n");
+  const char* value = getenv("ECHO_PROGRAM_VALUE");
+  if (value)
+    printf("end %s\n", value);
+  else
+    printf("end\n");
   return argc - 1;
 }

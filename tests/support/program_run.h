@@ -8,8 +8,11 @@
 #include <vector>
 
 struct ProgramOptions {
-  std::string input;             // what the program reads on its standard input
+  std::string input = {};        // what the program reads on its standard input
   bool errorIntoOutput = false;  // standard error goes into out, in the order written
+  // NAME=value entries, one per name, that the program's environment holds
+  // in place of this process's variables of those names.
+  std::vector<std::string> environment = {};
 };
 
 struct ProgramRun {

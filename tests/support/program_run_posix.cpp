@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <spawn.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,25 @@ void SetStreams(posix_spawn_file_actions_t* actions, const TempFolder& files,
     posix_spawn_file_actions_adddup2(actions, 1, 2);
   else
     posix_spawn_file_actions_addopen(actions, 2, files.Path("err").c_str(), written, 0600);
+}
+
+// Whether entry (NAME=value) sets the variable that change sets.
+bool SameName(const char* entry, const std::string& change) {
+  const size_t length = change.find('=');
+  return length != std::string::npos && strncmp(entry, change.c_str(), length + 1) == 0;
+}
+
+// This process's environment with the changes in place.
+std::vector<char*> Environment(const std::vector<std::string>& changes) {
+  std::vector<char*> entries;
+  for (char** entry = environ; *entry; ++entry) {
+    bool changed = false;
+    for (const std::string& change : changes) changed = changed || SameName(*entry, change);
+    if (!changed) entries.push_back(*entry);
+  }
+  for (const std::string& change : changes) entries.push_back(const_cast<char*>(change.c_str()));
+  entries.push_back(nullptr);
+  return entries;
 }
 
 int Wait(pid_t child) {
@@ -50,8 +70,10 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   SetStreams(&actions, files, options.errorIntoOutput);
+  std::vector<char*> environment = Environment(options.environment);
   pid_t child;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned =
+      posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return run;
   run.exitCode = Wait(child);

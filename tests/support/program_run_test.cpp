@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "program_run.h"
 
@@ -44,6 +45,25 @@ TEST(ProgramRun, ErrorIntoOutputKeepsTheOrderWritten) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "[x]\nmiddle\nend\n");
   EXPECT_EQ(run.err, "");
+}
+
+TEST(ProgramRun, EnvironmentChangesReachTheProgram) {
+#ifdef _WIN32
+  _putenv("ECHO_PROGRAM_VALUE=inherited");
+#else
+  setenv("ECHO_PROGRAM_VALUE", "inherited", 1);
+#endif
+  EXPECT_EQ(RunProgram(EchoProgram(), {}).out, "end inherited\n");
+  ProgramOptions options;
+  options.environment = {"ECHO_PROGRAM_VALUE=given", "OTHER_VALUE=x"};
+  EXPECT_EQ(RunProgram(EchoProgram(), {}, options).out, "end given\n");
+  options.environment = {"ECHO_PROGRAM_VALUE=a b=c"};
+  EXPECT_EQ(RunProgram(EchoProgram(), {}, options).out, "end a b=c\n");
+#ifdef _WIN32
+  _putenv("ECHO_PROGRAM_VALUE=");
+#else
+  unsetenv("ECHO_PROGRAM_VALUE");
+#endif
 }
 
 TEST(ProgramRun, MissingProgramDoesNotStart) {

@@ -1,3 +1,4 @@
+#include <wchar.h>
 #include <windows.h>
 
 #include "file_text.h"
@@ -41,6 +42,33 @@ std::wstring CommandLine(const std::string& program, const std::vector<std::stri
   return line;
 }
 
+// Whether entry (NAME=value) sets the variable that change sets; Windows
+// compares names without case. A name may begin with '='.
+bool SameName(const std::wstring& entry, const std::wstring& change) {
+  const size_t length = change.find(L'=', 1);
+  return length != std::wstring::npos && entry.size() > length && entry[length] == L'=' &&
+         _wcsnicmp(entry.c_str(), change.c_str(), length) == 0;
+}
+
+// This process's environment block with the changes in place; empty, for
+// the process's own, when there are none.
+std::wstring Environment(const std::vector<std::string>& changes) {
+  if (changes.empty()) return {};
+  std::vector<std::wstring> wide;
+  for (const std::string& change : changes) wide.push_back(Wide(change));
+  std::wstring block;
+  wchar_t* strings = GetEnvironmentStringsW();
+  for (const wchar_t* entry = strings; *entry; entry += wcslen(entry) + 1) {
+    bool changed = false;
+    for (const std::wstring& change : wide) changed = changed || SameName(entry, change);
+    if (!changed) block.append(entry).push_back(L'\0');
+  }
+  FreeEnvironmentStringsW(strings);
+  for (const std::wstring& change : wide) block.append(change).push_back(L'\0');
+  block.push_back(L'\0');
+  return block;
+}
+
 // A handle of the file that the program inherits; INVALID_HANDLE_VALUE
 // when it cannot be opened.
 HANDLE Inherited(const std::string& path, DWORD access, DWORD disposition) {
@@ -49,7 +77,8 @@ HANDLE Inherited(const std::string& path, DWORD access, DWORD disposition) {
                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-int RunWithStreams(std::wstring commandLine, HANDLE in, HANDLE out, HANDLE err) {
+int RunWithStreams(std::wstring commandLine, std::wstring environment, HANDLE in, HANDLE out,
+                   HANDLE err) {
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -57,8 +86,9 @@ int RunWithStreams(std::wstring commandLine, HANDLE in, HANDLE out, HANDLE err) 
   startup.hStdOutput = out;
   startup.hStdError = err;
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                      &startup, &process))
+  if (!CreateProcessW(
+          nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
+          environment.empty() ? nullptr : environment.data(), nullptr, &startup, &process))
     return -1;
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD exitCode = DWORD(-1);
@@ -80,7 +110,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   HANDLE err =
       options.errorIntoOutput ? out : Inherited(files.Path("err"), GENERIC_WRITE, CREATE_ALWAYS);
   if (in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE)
-    run.exitCode = RunWithStreams(CommandLine(program, args), in, out, err);
+    run.exitCode =
+        RunWithStreams(CommandLine(program, args), Environment(options.environment), in, out, err);
   for (HANDLE handle : {in, out, options.errorIntoOutput ? INVALID_HANDLE_VALUE : err})
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
   run.out = ReadFileText(files.Path("out"));
