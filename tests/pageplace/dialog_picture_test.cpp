@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/rgb_image.h"
@@ -127,9 +128,22 @@ bool FindWithin(const RgbImage& whole, const RgbImage& part, POINT* at) {
   return false;
 }
 
+// The first and last column of the top row of the image that are black, or
+// -1 for both when none is.
+std::pair<int32_t, int32_t> BlackInTopRow(const RgbImage& image) {
+  int32_t first = -1, last = -1;
+  for (int32_t x = 0; x < image.width; ++x)
+    if (image.pixels[3 * x] == 0 && image.pixels[3 * x + 1] == 0 && image.pixels[3 * x + 2] == 0) {
+      if (first < 0) first = x;
+      last = x;
+    }
+  return {first, last};
+}
+
 // filterhost.exe place with --screenshot on this screen: the picture is of
 // the whole dialog and holds the strip exactly as --thumbnails saved it a
-// moment before, with page 7 chosen.
+// moment before, with page 7 chosen and shown whole. Page 7 is cut at the
+// strip's right edge at first.
 TEST_F(ImportDialog, FilterhostSavesTheDialogAsTheScreenShowsIt) {
   TempFolder scratch;
   const ProgramRun run = RunProgram(
@@ -148,6 +162,11 @@ TEST_F(ImportDialog, FilterhostSavesTheDialogAsTheScreenShowsIt) {
   // line and the buttons.
   EXPECT_GT(at.y, 2 * GetSystemMetrics(SM_CYCAPTION));
   EXPECT_GT(dialog.height - at.y - strip.height, 2 * GetSystemMetrics(SM_CYCAPTION));
+  // The chosen page is white drawn inverted from the top of its cell, which
+  // it fills from side to side: black there, away from the strip's edges.
+  const auto black = BlackInTopRow(strip);
+  EXPECT_GT(black.first, 0);
+  EXPECT_LT(black.second, strip.width - 1);
 }
 
 }  // namespace

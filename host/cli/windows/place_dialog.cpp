@@ -289,17 +289,21 @@ bool PlaceDialogDriver::Person::ChoosePage(HWND list, std::string* failure) {
   return true;
 }
 
-// One click on the scroll bar's arrow per step, until part of the cell is
-// in view: the list gets what the arrow sends.
+// One click on the scroll bar's arrow per step, until the cell is in view:
+// whole where the strip has room for it, as a person brings a page cut at
+// the edge into view before clicking it; in part where it has not, or once
+// the strip scrolls no further. The list gets what the arrow sends.
 bool PlaceDialogDriver::Person::BringPageIntoView(HWND list, int index) {
   for (int scrolls = 0; scrolls <= Count(list); ++scrolls) {
     RECT item = ItemRect(list, index), client = {}, visible;
     GetClientRect(list, &client);
-    if (IntersectRect(&visible, &item, &client)) return true;
-    SendMessageA(list, WM_HSCROLL, item.left >= client.right ? SB_LINERIGHT : SB_LINELEFT, 0);
+    const bool inPart = IntersectRect(&visible, &item, &client);
+    const bool fits = item.right - item.left <= client.right;
+    if (inPart && (!fits || (item.left >= 0 && item.right <= client.right))) return true;
+    SendMessageA(list, WM_HSCROLL, item.left < 0 ? SB_LINELEFT : SB_LINERIGHT, 0);
     SendMessageA(list, WM_HSCROLL, SB_ENDSCROLL, 0);
     RECT moved = ItemRect(list, index);
-    if (moved.left == item.left) return false;
+    if (moved.left == item.left) return inPart;
   }
   return false;
 }
