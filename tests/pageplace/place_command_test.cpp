@@ -1,20 +1,13 @@
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "file_size_limit.h"
+#include "file_text.h"
 #include "pdf_fixtures.h"
 #include "placement_fixture.h"
 #include "raster_check.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
 
 // Width and height from a PNG's header chunk.
 bool PngSize(const std::string& png, uint32_t* width, uint32_t* height) {
@@ -45,8 +38,8 @@ TEST_F(PlaceCommand, WritesPreviewAndEps) {
   std::string report = scratch_.Path("report.txt");
   ASSERT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", pdf, "-o", folder, "--no-dialog"}, report),
             0)
-      << ReadAll(report);
-  std::string text = ReadAll(report);
+      << ReadFileText(report);
+  std::string text = ReadFileText(report);
   for (const char* line :
        {"CmdOptions: succeeded", "CmdGetInfo: succeeded", "width: 612", "height: 792",
         "CmdImport: succeeded", "CmdRelease: succeeded", "service: CreateTempFile(",
@@ -55,7 +48,7 @@ TEST_F(PlaceCommand, WritesPreviewAndEps) {
     EXPECT_NE(text.find(line), std::string::npos) << line << " missing from\n" << text;
 
   uint32_t width = 0, height = 0;
-  ASSERT_TRUE(PngSize(ReadAll(folder + "/preview.png"), &width, &height));
+  ASSERT_TRUE(PngSize(ReadFileText(folder + "/preview.png"), &width, &height));
   EXPECT_EQ(width, 612u);
   EXPECT_EQ(height, 792u);
   std::string ppm = scratch_.Path("page.ppm");
@@ -71,8 +64,8 @@ TEST_F(PlaceCommand, ReportsTheStatusByName) {
   std::string report = scratch_.Path("report.txt");
   EXPECT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", pdf, "-o", scratch_.Path("out")}, report),
             1);
-  EXPECT_NE(ReadAll(report).find("status: StatusUnsupported (24853)"), std::string::npos)
-      << ReadAll(report);
+  EXPECT_NE(ReadFileText(report).find("status: StatusUnsupported (24853)"), std::string::npos)
+      << ReadFileText(report);
 }
 
 // A run whose preview cannot be written whole, as on a full disk, leaves the
@@ -83,8 +76,9 @@ TEST_F(PlaceCommand, AFailedWriteLeavesTheEarlierOutputs) {
   std::string report = scratch_.Path("report.txt");
   ASSERT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", pdf, "-o", folder, "--page", "1"}, report),
             0)
-      << ReadAll(report);
-  std::string preview = ReadAll(folder + "/preview.png"), eps = ReadAll(folder + "/page.eps");
+      << ReadFileText(report);
+  std::string preview = ReadFileText(folder + "/preview.png"),
+              eps = ReadFileText(folder + "/page.eps");
   {
     // The filter's PostScript fits; the preview at 300 DPI does not.
     FileSizeLimit limit(eps.size() + 16384);
@@ -93,10 +87,10 @@ TEST_F(PlaceCommand, AFailedWriteLeavesTheEarlierOutputs) {
                   report),
               1);
   }
-  std::string text = ReadAll(report);
+  std::string text = ReadFileText(report);
   EXPECT_NE(text.find("CmdImport: succeeded"), std::string::npos) << text;
-  EXPECT_TRUE(ReadAll(folder + "/preview.png") == preview) << "the preview changed";
-  EXPECT_TRUE(ReadAll(folder + "/page.eps") == eps) << "the EPS changed";
+  EXPECT_TRUE(ReadFileText(folder + "/preview.png") == preview) << "the preview changed";
+  EXPECT_TRUE(ReadFileText(folder + "/page.eps") == eps) << "the EPS changed";
   auto files = std::distance(std::filesystem::directory_iterator(folder),
                              std::filesystem::directory_iterator());
   EXPECT_EQ(files, 2) << "temporary files are left in " << folder;
@@ -128,7 +122,7 @@ TEST_F(PlaceCommand, SaysWhyAPageTooLargeForTheGeometryFails) {
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     std::string report = scratch_.Path("report.txt");
     EXPECT_EQ(RunCapturingBoth(argv, report), 1) << c.failing;
-    std::string text = ReadAll(report);
+    std::string text = ReadFileText(report);
     EXPECT_NE(text.find(std::string(c.failing) + "\nstatus: StatusUnsupported (24853)"),
               std::string::npos)
         << text;
@@ -153,7 +147,7 @@ TEST_F(PlaceCommand, SaysWhenTheTemporaryPathDoesNotFit) {
   else
     unsetenv("TMPDIR");
   EXPECT_EQ(exitCode, 1);
-  std::string text = ReadAll(report);
+  std::string text = ReadFileText(report);
   EXPECT_NE(text.find("status: StatusOutputPath (24848)"), std::string::npos) << text;
   EXPECT_NE(text.find("too long for the 260-byte path buffer of the filter"), std::string::npos)
       << text;

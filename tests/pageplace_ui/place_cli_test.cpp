@@ -1,20 +1,11 @@
 // filterhost place answering the filter's dialogs: the page and resolution
 // chosen, the strip saved, the password from standard input.
-#include <fstream>
-#include <sstream>
-
+#include "file_text.h"
 #include "host/rgb_image.h"
 #include "options_fixture.h"
 #include "page_sizes.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -28,7 +19,7 @@ class PlaceCli : public OptionsDialog {
     std::vector<std::string> argv = {FILTERHOST_PROGRAM, "place", pdf, "-o", Out()};
     argv.insert(argv.end(), args.begin(), args.end());
     int exitCode = RunCapturing(argv, scratch_.Path("report.txt"), {.input = input});
-    report_ = ReadAll(scratch_.Path("report.txt"));
+    report_ = ReadFileText(scratch_.Path("report.txt"));
     return exitCode;
   }
   std::string Out() const { return scratch_.Path("out"); }

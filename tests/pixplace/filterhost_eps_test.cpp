@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "extra_data_files.h"
+#include "file_text.h"
 #include "host/rgb_image.h"
 #include "import_command.h"
 #include "png_header.h"
@@ -194,13 +195,6 @@ TEST(FilterhostEps, ProgressShowsEachNewPercentAndForwardsEveryCall) {
   EXPECT_EQ(record.putRowsProc, HostRows);
 }
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The program's exit code, run on the arguments without a shell.
 int ExitCode(const std::string& program, const std::vector<std::string>& args) {
   return RunProgram(program, args).exitCode;
@@ -227,12 +221,12 @@ TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
                      {"import", dir + "/in.eps", "-o", dir + "/out.png", "--frame", "5,5,24,14",
                       "--extra", dir + "/out.json", "--clip", dir + "/out.svg"}),
             0);
-  std::string json = ReadText(dir + "/out.json");
+  std::string json = ReadFileText(dir + "/out.json");
   EXPECT_NE(json.find("\"block\": \"A1B2C3\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"flags\": \"0x00030000\""), std::string::npos) << json;
   EXPECT_NE(json.find("{\"x\": 10, \"y\": 10, \"type\": \"0x0C\"}"), std::string::npos) << json;
   EXPECT_NE(json.find("{\"x\": 10, \"y\": 30, \"type\": \"0x88\"}"), std::string::npos) << json;
-  std::string svg = ReadText(dir + "/out.svg");
+  std::string svg = ReadFileText(dir + "/out.svg");
   EXPECT_NE(svg.find("href=\"out.png\""), std::string::npos) << svg;
   EXPECT_NE(svg.find("width=\"20\" height=\"10\""), std::string::npos) << svg;
   EXPECT_NE(svg.find("d=\"M 10 10 L 50 10 L 50 30 C 40 35 20 35 10 30 Z\""), std::string::npos)
@@ -283,7 +277,7 @@ TEST(FilterhostEps, ImageFilesRoundTripThroughMkepsAndTheFilter) {
 // A binary PPM as Ghostscript writes it: "P6", a comment line, width,
 // height, 255, one blank, the pixels.
 bool ReadPpm(const std::string& path, RgbImage* image) {
-  std::istringstream in(ReadText(path));
+  std::istringstream in(ReadFileText(path));
   std::string magic, comment;
   int maximum = 0;
   in >> magic >> std::ws;
@@ -357,7 +351,7 @@ TEST(FilterhostEps, TheClippingPathFollowsTheBoundingBox) {
                                          dir + "/x.json"}),
               0)
         << box;
-    std::string json = ReadText(dir + "/x.json");
+    std::string json = ReadFileText(dir + "/x.json");
     for (const char* point :
          {"{\"x\": 2, \"y\": 3, \"type\": \"0x0C\"}", "{\"x\": 20, \"y\": 3, \"type\": \"0x44\"}",
           "{\"x\": 20, \"y\": 14, \"type\": \"0x48\"}"})
@@ -375,7 +369,7 @@ TEST(FilterhostEps, ExplainsFailuresTheStatusDoesNotTell) {
   ASSERT_EQ(ExitCode(MKEPS_PATH, {"--pattern", "4x10", "--depth", "24", "--hex-line", "24",
                                   "--tiff-preview", "-o", dir + "/whole.eps"}),
             0);
-  std::string whole = ReadText(dir + "/whole.eps");
+  std::string whole = ReadFileText(dir + "/whole.eps");
   size_t data = whole.find("@cc load @BMP\n");
   ASSERT_NE(data, std::string::npos);
   std::ofstream(dir + "/cut.eps", std::ios::binary)
