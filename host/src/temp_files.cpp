@@ -20,13 +20,17 @@ HMMIO TempFileStore::Create(TempFileId* id) {
   if (!id) return nullptr;
   TempFile file;
   file.id = nextId_;
-  file.path = folder_ + kPathSeparator + "tmp" + std::to_string(file.id) + extension_;
+  file.path = PathFor("tmp" + std::to_string(file.id) + extension_);
   file.handle = mmioOpenA(file.path.data(), nullptr, MMIO_CREATE | MMIO_WRITE);
   if (!file.handle) return nullptr;
   ++nextId_;
   *id = file.id;
   files_[file.id] = file;
   return file.handle;
+}
+
+std::string TempFileStore::PathFor(const std::string& name) const {
+  return folder_ + kPathSeparator + name;
 }
 
 TempFile* TempFileStore::Lookup(TempFileId id) {
@@ -64,9 +68,12 @@ bool TempFileStore::Rename(TempFileId id, const std::string& newPath) {
   TempFile* file = Lookup(id);
   if (!file) return false;
   if (newPath == file->path) return true;
-  std::string prefix = folder_ + kPathSeparator;
-  if (newPath.compare(0, prefix.size(), prefix) != 0) return false;
-  std::string name = newPath.substr(prefix.size());
+  // The folder, then either separator the target's paths take.
+  if (newPath.compare(0, folder_.size(), folder_) != 0 || newPath.size() == folder_.size())
+    return false;
+  char separator = newPath[folder_.size()];
+  if (separator != '/' && separator != kPathSeparator) return false;
+  std::string name = newPath.substr(folder_.size() + 1);
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
       name.find(kPathSeparator) != std::string::npos) {
     return false;

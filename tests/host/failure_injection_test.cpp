@@ -55,9 +55,11 @@ const ServiceCase kCases[] = {
     {"GetTempFilePath",
      [](ServiceScene& s) { return s.services.GetTempFilePath(s.id, s.text, MAX_PATH) == 1; },
      [](ServiceScene& s) { return s.path == s.text; }},
+    // Closed first: Windows renames no file that is open for writing.
     {"RenameTempFile",
      [](ServiceScene& s) {
-       std::string target = s.host.TempFiles().Folder() + "/moved.TIF";
+       s.services.CloseTempFile(s.file);
+       std::string target = s.host.TempFiles().PathFor("moved.TIF");
        return s.services.RenameTempFile(target.c_str(), &s.id) == 1;
      },
      [](ServiceScene& s) { return !FileExists(s.path); }},
@@ -169,7 +171,7 @@ TEST(ServiceLog, KeepsCallsInOrderWithTheirArguments) {
   char path[MAX_PATH];
   services.GetTempFilePath(id, path, sizeof path);
   services.CloseTempFile(file);
-  std::string renamed = host.TempFiles().Folder() + "/tmp.WMF";
+  std::string renamed = host.TempFiles().PathFor("tmp.WMF");
   services.RenameTempFile(renamed.c_str(), &id);
   services.AttachOutputFile(kHostContext, id, renamed.c_str(), (int32_t)renamed.size());
   services.ReleaseTempFile(id);

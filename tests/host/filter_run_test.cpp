@@ -154,7 +154,7 @@ TEST(FilterLibrary, ReportsLibrariesItCannotUse) {
   EXPECT_FALSE(filter.Error().empty());
   EXPECT_FALSE(filter.IsOpen());
   EXPECT_EQ(filter.Call(CmdGetInfo, nullptr), 0);
-  EXPECT_FALSE(filter.Open(WIN32_LIBRARY_PATH));
+  EXPECT_FALSE(filter.Open(NOT_A_FILTER_PATH));
   EXPECT_NE(filter.Error().find("no FilterEntry"), std::string::npos) << filter.Error();
   EXPECT_TRUE(filter.Open(TEST_FILTER_PATH)) << filter.Error();
   EXPECT_TRUE(filter.IsOpen());

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -35,8 +34,8 @@ TEST(DetectFileKind, ContentFirstThenExtension) {
     std::vector<uint8_t> bytes(c.content.begin(), c.content.end());
     EXPECT_EQ(DetectFileKind(c.path, bytes), c.kind) << c.path;
   }
-  EXPECT_STREQ(FilterFileName(FileKind::Eps), "pixplace.so");
-  EXPECT_STREQ(FilterFileName(FileKind::Pdf), "pageplace.so");
+  EXPECT_STREQ(FilterFileName(FileKind::Eps), PIXPLACE_FILE_NAME);
+  EXPECT_STREQ(FilterFileName(FileKind::Pdf), PAGEPLACE_FILE_NAME);
   EXPECT_EQ(FilterFileName(FileKind::Unknown), nullptr);
 }
 
@@ -58,7 +57,9 @@ class Filterhost : public ::testing::Test {
   std::vector<std::string> made;
 };
 
-bool Contains(const std::string& text, const std::string& part) {
+// Lines end as on Linux: a Windows program writing text ends them with CR LF.
+bool Contains(std::string text, const std::string& part) {
+  std::erase(text, '\r');
   return text.find(part) != std::string::npos;
 }
 
@@ -135,15 +136,13 @@ TEST_F(Filterhost, FilesItCannotPlaceAreReported) {
 // every command refuses it, like any input that is not a regular file, and
 // returns at once (the commands run under a time limit so that a hang fails).
 TEST_F(Filterhost, InputsThatAreNoRegularFileAreRefused) {
-  std::string fifo = Output("input.eps");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& input : {fifo, std::string("/dev/null"), ::testing::TempDir()}) {
+  NonRegularInputs inputs(::testing::TempDir());
+  for (const std::string& input : inputs.Paths()) {
     for (std::vector<std::string> args : {std::vector<std::string>{"info", input},
                                           {"import", input, "-o", Output("fifo.png")},
                                           {"place", input, "-o", Output("placed")}}) {
-      args.insert(args.begin(), {"10", FILTERHOST_PATH});
-      ProgramRun run = RunProgram("/usr/bin/timeout", args);
-      EXPECT_EQ(run.exitCode, 1) << args[2] << " " << input << ": " << run.err;
+      ProgramRun run = RunTimeLimited(FILTERHOST_PATH, args);
+      EXPECT_EQ(run.exitCode, 1) << args[0] << " " << input << ": " << run.err;
       EXPECT_TRUE(Contains(run.err, input + ": not a regular file")) << run.err;
     }
   }

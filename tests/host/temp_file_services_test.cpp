@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 
 #include "host/host.h"
+#include "platform_win32.h"
 #include "test_files.h"
-#include "windows.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(TempFileServices, WritesARealFileInTheHostFolderThroughAnMmioHandle) {
   ASSERT_NE(file, nullptr);
   EXPECT_NE(id, 0u);
   std::string path = PathOf(id);
-  EXPECT_EQ(path.rfind(host.TempFiles().Folder() + "/", 0), 0u) << path;
+  EXPECT_EQ(path.rfind(host.TempFiles().PathFor(""), 0), 0u) << path;
   EXPECT_TRUE(FileExists(path));
   EXPECT_EQ(services.WriteTempFile(file, "hello", 5), 1);
   // A filter may also write with the platform's own call.
@@ -79,7 +80,7 @@ TEST_F(TempFileServices, RenameMovesTheFileAndTheIdFollows) {
   services.WriteTempFile(file, "picture", 7);
   services.CloseTempFile(file);
   std::string oldPath = PathOf(id);
-  std::string newPath = host.TempFiles().Folder() + "/preview.WMF";
+  std::string newPath = host.TempFiles().PathFor("preview.WMF");
   EXPECT_EQ(services.RenameTempFile(newPath.c_str(), &id), 1);
   EXPECT_FALSE(FileExists(oldPath));
   EXPECT_EQ(ReadFile(newPath), "picture");
@@ -191,24 +192,19 @@ TEST(TempFileFolder, GoesWithTheHostWhateverIsLeftInIt) {
   EXPECT_FALSE(FileExists(folder));
 }
 
-TEST(TempFileFolder, IsMadeUnderTmpdir) {
+TEST(TempFileFolder, IsMadeUnderTheSystemsTemporaryFolder) {
   std::string root = TempPath("root");
-  ASSERT_EQ(mkdir(root.c_str(), 0700), 0);
-  const char* saved = getenv("TMPDIR");
-  std::string savedValue = saved ? saved : "";
-  setenv("TMPDIR", root.c_str(), 1);
+  ASSERT_TRUE(std::filesystem::create_directory(root));
+  SetTempRoot(root);
   {
     Host host;
-    EXPECT_EQ(host.TempFiles().Folder().rfind(root + "/", 0), 0u);
+    EXPECT_EQ(std::filesystem::path(host.TempFiles().Folder()).parent_path(),
+              std::filesystem::path(root));
     EXPECT_TRUE(FileExists(host.TempFiles().Folder()));
   }
-  if (saved) {
-    setenv("TMPDIR", savedValue.c_str(), 1);
-  } else {
-    unsetenv("TMPDIR");
-  }
+  SetTempRoot("");
   EXPECT_EQ(CountFiles(root), 0);
-  rmdir(root.c_str());
+  std::filesystem::remove(root);
 }
 
 TEST(TempFileFolder, NewFilesTakeTheChosenExtension) {

@@ -1,10 +1,9 @@
 #include "test_files.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -25,18 +24,18 @@ std::string ReadFile(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) {
-  struct stat info;
-  return lstat(path.c_str(), &info) == 0;
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
 int CountFiles(const std::string& folder) {
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return -1;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) return -1;
   int count = 0;
-  while (dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name != "." && name != "..") ++count;
+  for (const auto& entry : entries) {
+    (void)entry;
+    ++count;
   }
-  closedir(dir);
   return count;
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "program_run.h"
 
 std::string TempPath(const std::string& name);
 void WriteFile(const std::string& path, const std::string& bytes);
@@ -9,3 +12,28 @@ std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 // Names in a folder, without "." and "..".
 int CountFiles(const std::string& folder);
+
+// What differs between the targets, each in a file of its own.
+
+// Points the system's folder for temporary files, under which a host makes
+// its own, at folder (TMPDIR on Linux, TMP on Windows); an empty folder puts
+// back what was there before the first call.
+void SetTempRoot(const std::string& folder);
+// Inputs that are no regular file, made in the folder where needed: a FIFO,
+// a device and a folder on Linux; a named pipe, a device and a folder on
+// Windows. They exist as long as the object does.
+class NonRegularInputs {
+ public:
+  explicit NonRegularInputs(const std::string& folder);
+  ~NonRegularInputs();
+  NonRegularInputs(const NonRegularInputs&) = delete;
+  NonRegularInputs& operator=(const NonRegularInputs&) = delete;
+  const std::vector<std::string>& Paths() const { return paths_; }
+
+ private:
+  std::vector<std::string> paths_;
+  std::vector<void*> pipes_;
+};
+// Runs program under a time limit of ten seconds, so that one that hangs
+// fails: timeout(1) on Linux; on Windows the test's own time limit.
+ProgramRun RunTimeLimited(const std::string& program, const std::vector<std::string>& args);

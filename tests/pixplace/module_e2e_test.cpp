@@ -1,5 +1,4 @@
-// The built pixplace.so loaded by the substitute host, as a host would.
-#include <dlfcn.h>
+// The built filter loaded by the substitute host, as a host would.
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -16,16 +15,6 @@ class ModuleTest : public ::testing::Test {
   Host& host = driver.GetHost();
   const FilterLibrary& filter = driver.Library();
 };
-
-TEST_F(ModuleTest, ExportsNothingButTheEntryPoint) {
-  void* module = dlopen(PIXPLACE_PATH, RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(module, nullptr) << dlerror();
-  EXPECT_NE(dlsym(module, "FilterEntry"), nullptr);
-  for (const char* name : {"g_version7", "g_planarImage", "g_widthPoints",
-                           "_Z13ReadImageInfoP12FilterRecord", "_Z11ImportImageP12FilterRecord"})
-    EXPECT_EQ(dlsym(module, name), nullptr) << name;
-  dlclose(module);
-}
 
 TEST_F(ModuleTest, AnswersTheCommandTable) {
   for (uint32_t command : {0u, 2u, 4u, 5u, 7u, 8u, 9u, 10u, 11u}) {

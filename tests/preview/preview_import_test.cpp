@@ -222,7 +222,7 @@ TEST_F(PreviewImportTest, TheExtensionIsReplacedOrAdded) {
     Open(DosEps(image, {}, TiffOf(image)));
     ASSERT_EQ(Run(CmdGetInfo, FlagPreview), 1) << c.hostExtension;
     ASSERT_NE(Seen("Info"), nullptr);
-    EXPECT_EQ(Seen("Info")->path, host->TempFiles().Folder() + "/" + c.name);
+    EXPECT_EQ(Seen("Info")->path, host->TempFiles().PathFor(c.name));
     EXPECT_EQ(host->Log().CallsOf("RenameTempFile")[0].args[0], Seen("Info")->path);
     EXPECT_TRUE(LeftFiles().empty()) << c.hostExtension;
   }
@@ -242,15 +242,20 @@ TEST_F(PreviewImportTest, Bit7RefusesTheImportAfterTheInfoAnswer) {
 // left behind whichever way the command ends. The second call of a service
 // is the import's own extraction, after the info step succeeded.
 TEST_F(PreviewImportTest, NoFileIsLeftWhicheverServiceFails) {
+  // A file left open when its close fails is renamed on Linux; Windows
+  // renames no file that is open, and the preview fails.
+  const int kOpen = RENAMES_OPEN_FILES;
   const struct {
     const char* service;
     int nth;
     int infoResult, importResult;
   } cases[] = {
-      {"CreateTempFile", 0, 0, 0},  {"WriteTempFile", 0, 0, 0},  {"GetTempFilePath", 0, 0, 0},
-      {"RenameTempFile", 0, 0, 0},  {"InfoWithFilter", 0, 0, 0}, {"ImportWithFilter", 0, 1, 0},
-      {"CreateTempFile", 2, 1, 0},  {"WriteTempFile", 2, 1, 0},  {"GetTempFilePath", 2, 1, 0},
-      {"RenameTempFile", 2, 1, 0},  {"CloseTempFile", 0, 1, 1},  {"ReleaseWithFilter", 0, 1, 1},
+      {"CreateTempFile", 0, 0, 0},        {"WriteTempFile", 0, 0, 0},
+      {"GetTempFilePath", 0, 0, 0},       {"RenameTempFile", 0, 0, 0},
+      {"InfoWithFilter", 0, 0, 0},        {"ImportWithFilter", 0, 1, 0},
+      {"CreateTempFile", 2, 1, 0},        {"WriteTempFile", 2, 1, 0},
+      {"GetTempFilePath", 2, 1, 0},       {"RenameTempFile", 2, 1, 0},
+      {"CloseTempFile", 0, kOpen, kOpen}, {"ReleaseWithFilter", 0, 1, 1},
       {"ReleaseTempFile", 0, 1, 1},
   };
   for (bool metafile : {false, true}) {

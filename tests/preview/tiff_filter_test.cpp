@@ -1,3 +1,5 @@
+#include <tiffio.h>
+
 #include "host_filter_fixture.h"
 #include "tiff_preview.h"
 
@@ -174,7 +176,7 @@ TEST_F(TiffFilterTest, PicturesWhoseDataDoesNotDecodeAreRefused) {
       {"Deflate of noise", 24, 8, noise, true},
       {"CCITT group 3 of noise", 1, 3, noise, true},
       {"CCITT group 4 of zeros, no code word", 1, 4, Bytes(24, 0), true},
-      {"JBIG of noise", 1, 34661, noise, true},
+      {"JBIG of noise", 1, 34661, noise, TIFFIsCODECConfigured(34661) != 0},
   };
   for (const auto& c : cases) {
     TiffPreviewOptions options;

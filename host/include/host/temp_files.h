@@ -38,6 +38,8 @@ class HOST_API TempFileStore {
   TempFileStore& operator=(const TempFileStore&) = delete;
 
   const std::string& Folder() const { return folder_; }
+  // The path of a file of the folder, with the target's separator.
+  std::string PathFor(const std::string& name) const;
 
   // A new empty file open for writing; null when it cannot be made.
   HMMIO Create(TempFileId* id);

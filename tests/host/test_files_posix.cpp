@@ -1,0 +1,32 @@
+// The host tests' needs of Linux.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "test_files.h"
+
+void SetTempRoot(const std::string& folder) {
+  static const char* saved = getenv("TMPDIR");
+  static const std::string savedValue = saved ? saved : "";
+  if (!folder.empty())
+    setenv("TMPDIR", folder.c_str(), 1);
+  else if (saved)
+    setenv("TMPDIR", savedValue.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+}
+
+NonRegularInputs::NonRegularInputs(const std::string& folder) {
+  std::string fifo = folder + "/input.eps";
+  EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0) << fifo;
+  paths_ = {fifo, "/dev/null", ::testing::TempDir()};
+}
+
+NonRegularInputs::~NonRegularInputs() { unlink(paths_[0].c_str()); }
+
+ProgramRun RunTimeLimited(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<std::string> limited = {"10", program};
+  limited.insert(limited.end(), args.begin(), args.end());
+  return RunProgram("/usr/bin/timeout", limited);
+}
