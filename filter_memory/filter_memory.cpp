@@ -3,11 +3,8 @@
 #include <stdint.h>
 #include <stdlib.h>
 
-#ifndef _WIN32
-#include <sys/mman.h>
-#endif
-
 #include "filter_memory/testing.h"
+#include "huge_pages.h"
 
 namespace {
 
@@ -29,28 +26,15 @@ void* Counted(void* block) {
   return block;
 }
 
-// A large block comes fresh from the system, untouched: its whole 2 MiB
-// stretches are backed by huge pages where the system offers them, so that
-// filling it (a preview raster of tens of MB) takes one fault per stretch
-// instead of one per page.
-void* AdvisedHugePages(void* block, size_t size) {
-#if defined(MADV_HUGEPAGE)
-  constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
-  const uintptr_t start = reinterpret_cast<uintptr_t>(block);
-  const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-  const uintptr_t end = (start + size) & ~(kHugePage - 1);
-  if (block && first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-#else
-  (void)size;
-#endif
-  return block;
-}
-
 }  // namespace
 
 void* FilterMalloc(size_t size, const char* purpose) {
   if (Refused(purpose)) return nullptr;
-  return Counted(AdvisedHugePages(malloc(size), size));
+  // A large block comes fresh from the system, untouched: a preview raster
+  // of tens of MB is filled with one fault per huge page.
+  void* block = malloc(size);
+  AdviseHugePages(block, size);
+  return Counted(block);
 }
 
 void* FilterCalloc(size_t count, size_t size, const char* purpose) {

@@ -6,6 +6,6 @@
 
 // Exchanges byte 0 and byte 2 of each of count 3-byte pixels.
 void SwapRedBlue(uint8_t* row, int32_t count);
-// The same, five pixels a step while six pixels remain, on processors with
+// The same, sixteen pixels a step while sixteen remain, on processors with
 // SSSE3; answers the pixels done.
 int32_t SwapRedBlueSsse3(uint8_t* row, int32_t count);

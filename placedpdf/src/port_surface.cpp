@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "context_surface.h"
-#include "page_advice.h"
+#include "huge_pages.h"
 #include "placedpdf/errors.h"
 #include "processor_features.h"
 

@@ -72,7 +72,7 @@ TEST(PageGeometry, SwapRedBlueLeavesPaddingAlone) {
 // Rows of every width up to a few vector steps: each pixel's first and last
 // bytes change places, nothing behind the pixels is touched.
 TEST(PageGeometry, SwapRedBlueOfEveryWidth) {
-  for (int32_t width = 1; width <= 40; ++width) {
+  for (int32_t width = 1; width <= 64; ++width) {
     std::vector<uint8_t> row(RasterRowBytes(width) + 16, 0xEE);
     for (int32_t i = 0; i < 3 * width; ++i) row[i] = static_cast<uint8_t>(i);
     std::vector<uint8_t> expected = row;
