@@ -63,7 +63,8 @@ bool ReadScreen(const RECT& area, WindowPicture* picture) {
 }  // namespace
 
 // Drawing reaches the screen some time after the window painted it, so the
-// picture is the first that two reads in a row agree on.
+// picture is the first that two reads in a row agree on, or the last read
+// when the window keeps changing.
 bool TakeWindowPicture(HWND window, WindowPicture* picture) {
   RECT area;
   if (!GetWindowRect(window, &area)) return false;

@@ -1,7 +1,7 @@
 // Pictures of windows as the screen shows them, caption and frame included,
-// read back from the screen as rows of RGB, as the host writes PNG files. The display must really
-// draw: under Wine that is its X11 driver (cmake/wine-desktop); its null driver has no screen to
-// read.
+// read back from the screen as rows of RGB, which the host writes as PNG.
+// The display must really draw: under Wine that is its X11 driver
+// (cmake/wine-desktop); its null driver has no screen to read.
 #pragma once
 
 #include <stdint.h>
