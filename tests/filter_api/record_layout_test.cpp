@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "filter_api/host_services.h"
+#include "record_layout_c.h"
 
 TEST(RecordLayout, FieldsSitAtTheirOffsets) {
   struct Field {
@@ -53,4 +54,15 @@ TEST(RecordLayout, StatusNamesFollowTheTable) {
   EXPECT_STREQ(FilterStatusName(1), "StatusFailed");
   EXPECT_EQ(FilterStatusName(0), nullptr);
   EXPECT_EQ(FilterStatusName(24850), nullptr);
+}
+
+TEST(RecordLayout, StatusNamesAreTheSameInC) {
+  for (int32_t status = 0; status <= 25000; ++status) {
+    const char* inC = FilterStatusNameInC(status);
+    const char* inCxx = FilterStatusName(status);
+    ASSERT_EQ(inC == nullptr, inCxx == nullptr) << status;
+    if (inC) {
+      EXPECT_STREQ(inC, inCxx) << status;
+    }
+  }
 }

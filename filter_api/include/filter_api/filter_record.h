@@ -1,20 +1,34 @@
 // The host filter interface: the 688-byte record passed to every command,
-// command codes, request flags, status codes and the two callbacks.
+// command codes, request flags, status codes and the two callbacks. It is
+// the binary interface, so it stays plain C as well as C++: fixed-width
+// types, plain enumerations, and of the platform only the types RECT, HWND
+// and WINAPI.
 #pragma once
 
 #include <stddef.h>
 #include <stdint.h>
 
-#include "platform_win32.h"
+#ifdef _WIN32
+#include <windef.h>
+#else
+#include "win32_types.h"
+#endif
 
-enum FilterCommand : uint32_t {
+// A layout check that holds in C and in C++.
+#ifdef __cplusplus
+#define FILTER_API_ASSERT(condition) static_assert(condition, #condition)
+#else
+#define FILTER_API_ASSERT(condition) _Static_assert(condition, #condition)
+#endif
+
+enum FilterCommand {
   CmdImport = 1,
   CmdGetInfo = 3,
   CmdRelease = 6,
   CmdOptions = 10,
 };
 
-enum FilterFlag : uint32_t {
+enum FilterFlag {
   FlagNoDialog = 0x4,
   FlagBit5 = 0x20,
   FlagPreview = 0x40,
@@ -22,7 +36,7 @@ enum FilterFlag : uint32_t {
   FlagScaleToFrame = 0x800,
 };
 
-enum FilterStatus : int32_t {
+enum FilterStatus {
   StatusFailed = 1,
   StatusOutputPath = 24848,
   StatusNoMemory = 24849,
@@ -39,24 +53,24 @@ enum FilterStatus : int32_t {
 };
 
 // Host filter ids used by the filters.
-enum HostFilterId : int32_t {
+enum HostFilterId {
   HostFilterTiff = 772,
   HostFilterWmf = 1294,
   HostFilterPageplace = 1314,
 };
 
-struct HostServices;
+typedef struct HostServices HostServices;
 
 typedef int(WINAPI* PutRowsProc)(void* data, int32_t firstRow, int32_t zero, int32_t rowCount,
                                  int32_t width, int32_t bytesPerRow, int32_t percent,
                                  uint32_t userData);
 typedef void(WINAPI* ProgressProc)(int32_t percent, uint32_t progressData);
 
-constexpr int32_t kFilterRecordSize = 688;
+enum { kFilterRecordSize = 688 };
 
 // Bytes marked reserved belong to the host: filters neither read nor write
 // them, and a record built by a filter zero-fills them.
-struct FilterRecord {
+typedef struct FilterRecord {
   int32_t recordSize;         // 0
   uint32_t flags;             // 4
   uint8_t reserved8[4];       // 8
@@ -101,45 +115,45 @@ struct FilterRecord {
   uint8_t reserved348[44];    // 348
   PutRowsProc putRowsProc;    // 392
   uint8_t reserved396[292];   // 396
-};
+} FilterRecord;
 
-static_assert(sizeof(FilterRecord) == kFilterRecordSize);
-static_assert(offsetof(FilterRecord, recordSize) == 0);
-static_assert(offsetof(FilterRecord, flags) == 4);
-static_assert(offsetof(FilterRecord, infoA) == 12);
-static_assert(offsetof(FilterRecord, infoB) == 16);
-static_assert(offsetof(FilterRecord, width) == 24);
-static_assert(offsetof(FilterRecord, height) == 28);
-static_assert(offsetof(FilterRecord, bitsPerPixel) == 32);
-static_assert(offsetof(FilterRecord, rowBitsPerPixel) == 36);
-static_assert(offsetof(FilterRecord, xResolution) == 40);
-static_assert(offsetof(FilterRecord, yResolution) == 44);
-static_assert(offsetof(FilterRecord, infoC) == 48);
-static_assert(offsetof(FilterRecord, filePath) == 52);
-static_assert(offsetof(FilterRecord, fileData) == 68);
-static_assert(offsetof(FilterRecord, importResult) == 76);
-static_assert(offsetof(FilterRecord, frameRect) == 96);
-static_assert(offsetof(FilterRecord, filterId) == 112);
-static_assert(offsetof(FilterRecord, status) == 116);
-static_assert(offsetof(FilterRecord, paletteSize) == 124);
-static_assert(offsetof(FilterRecord, palette) == 128);
-static_assert(offsetof(FilterRecord, fileSize) == 132);
-static_assert(offsetof(FilterRecord, tempFileRef) == 136);
-static_assert(offsetof(FilterRecord, infoD) == 176);
-static_assert(offsetof(FilterRecord, extraData) == 188);
-static_assert(offsetof(FilterRecord, parentWindow) == 200);
-static_assert(offsetof(FilterRecord, hostContext) == 244);
-static_assert(offsetof(FilterRecord, userData) == 248);
-static_assert(offsetof(FilterRecord, progressData) == 252);
-static_assert(offsetof(FilterRecord, services) == 260);
-static_assert(offsetof(FilterRecord, progressProc) == 344);
-static_assert(offsetof(FilterRecord, putRowsProc) == 392);
+FILTER_API_ASSERT(sizeof(FilterRecord) == kFilterRecordSize);
+FILTER_API_ASSERT(offsetof(FilterRecord, recordSize) == 0);
+FILTER_API_ASSERT(offsetof(FilterRecord, flags) == 4);
+FILTER_API_ASSERT(offsetof(FilterRecord, infoA) == 12);
+FILTER_API_ASSERT(offsetof(FilterRecord, infoB) == 16);
+FILTER_API_ASSERT(offsetof(FilterRecord, width) == 24);
+FILTER_API_ASSERT(offsetof(FilterRecord, height) == 28);
+FILTER_API_ASSERT(offsetof(FilterRecord, bitsPerPixel) == 32);
+FILTER_API_ASSERT(offsetof(FilterRecord, rowBitsPerPixel) == 36);
+FILTER_API_ASSERT(offsetof(FilterRecord, xResolution) == 40);
+FILTER_API_ASSERT(offsetof(FilterRecord, yResolution) == 44);
+FILTER_API_ASSERT(offsetof(FilterRecord, infoC) == 48);
+FILTER_API_ASSERT(offsetof(FilterRecord, filePath) == 52);
+FILTER_API_ASSERT(offsetof(FilterRecord, fileData) == 68);
+FILTER_API_ASSERT(offsetof(FilterRecord, importResult) == 76);
+FILTER_API_ASSERT(offsetof(FilterRecord, frameRect) == 96);
+FILTER_API_ASSERT(offsetof(FilterRecord, filterId) == 112);
+FILTER_API_ASSERT(offsetof(FilterRecord, status) == 116);
+FILTER_API_ASSERT(offsetof(FilterRecord, paletteSize) == 124);
+FILTER_API_ASSERT(offsetof(FilterRecord, palette) == 128);
+FILTER_API_ASSERT(offsetof(FilterRecord, fileSize) == 132);
+FILTER_API_ASSERT(offsetof(FilterRecord, tempFileRef) == 136);
+FILTER_API_ASSERT(offsetof(FilterRecord, infoD) == 176);
+FILTER_API_ASSERT(offsetof(FilterRecord, extraData) == 188);
+FILTER_API_ASSERT(offsetof(FilterRecord, parentWindow) == 200);
+FILTER_API_ASSERT(offsetof(FilterRecord, hostContext) == 244);
+FILTER_API_ASSERT(offsetof(FilterRecord, userData) == 248);
+FILTER_API_ASSERT(offsetof(FilterRecord, progressData) == 252);
+FILTER_API_ASSERT(offsetof(FilterRecord, services) == 260);
+FILTER_API_ASSERT(offsetof(FilterRecord, progressProc) == 344);
+FILTER_API_ASSERT(offsetof(FilterRecord, putRowsProc) == 392);
 
 // The one export of each filter library.
 typedef int(WINAPI* FilterEntryProc)(uint32_t command, FilterRecord* record);
 
 // Name of a status code as the table gives it, or null for other values.
-inline const char* FilterStatusName(int32_t status) {
+static inline const char* FilterStatusName(int32_t status) {
   switch (status) {
     case StatusFailed:
       return "StatusFailed";
@@ -168,6 +182,6 @@ inline const char* FilterStatusName(int32_t status) {
     case StatusCode24979:
       return "StatusCode24979";
     default:
-      return nullptr;
+      return NULL;
   }
 }

@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "filter_api/filter_record.h"
+#include "platform_win32.h"
 
 typedef uint32_t TempFileId;
 

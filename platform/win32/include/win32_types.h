@@ -4,6 +4,10 @@
 
 #include <stdint.h>
 
+#ifndef __cplusplus
+#include <assert.h>  // static_assert in C11
+#endif
+
 #define WINAPI __attribute__((stdcall))
 #define CALLBACK __attribute__((stdcall))
 
