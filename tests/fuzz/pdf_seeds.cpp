@@ -1,7 +1,7 @@
 // Seeds of the PDF-bytes target: pages that draw what the library bounds
 // (images of every kind at and beyond its limits, patterns, soft masks,
-// nested states, text), each for a plain import, a preview, and the dialog
-// at each resolution. scripts/fuzz adds small PDFs of the machine's own
+// nested states, text, a Type 3 glyph that fills and draws an image), each for a plain import, a
+// preview, and the dialog at each resolution. scripts/fuzz adds small PDFs of the machine's own
 // documentation to the corpus.
 #include <string>
 
@@ -44,6 +44,15 @@ std::vector<Bytes> Pages() {
               {"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 612 0] "
                "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >>"}),
       HandPdf("<< >>", std::string(2000, 'q')),
+      HandPdf("<< /Font << /F 5 0 R >> >>", "BT /F 200 Tf 50 100 Td (aa) Tj ET",
+              {"<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] "
+               "/FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << /a 6 0 R >> "
+               "/Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 "
+               "/LastChar 97 /Widths [1000] /Resources << /XObject << /Im 7 0 R >> >> >>",
+               StreamObject("",
+                            "1000 0 d0 0 0 1 rg 0 0 500 500 re f "
+                            "q 500 0 0 500 500 500 cm /Im Do Q"),
+               ImageObject(2, 2)}),
   };
 }
 
