@@ -12,8 +12,8 @@
 #include "extra_data_files.h"
 #include "filter_driver.h"
 #include "placedpdf/testing.h"
+#include "message_boxes.h"
 #include "sanitized_build.h"
-#include "win32_automation.h"
 
 namespace {
 
@@ -33,14 +33,6 @@ std::string CommandText(const Step& step) {
   return text;
 }
 
-std::string MessageBoxText(int index) {
-  char text[512] = "";
-  char caption[128] = "";
-  UINT type = 0;
-  Win32GetMessageBox(index, text, sizeof text, caption, sizeof caption, &type);
-  return text;
-}
-
 class CaseRun {
  public:
   explicit CaseRun(const MalformedCase& testCase) : kind_(testCase.filter) {
@@ -51,7 +43,9 @@ class CaseRun {
     EXPECT_TRUE(driver_.Load(kind_ == FilterKind::Pdf ? PAGEPLACE_PATH : PIXPLACE_PATH))
         << driver_.Error();
     record_ = driver_.RecordForBytes(bytes, path);
-    Win32ClearMessageBoxes();
+    // Watched once the filter is loaded: a thread started while a DLL loads
+    // waits for the loader.
+    messageBoxes_ = std::make_unique<MessageBoxes>();
     countsBefore_ = PlacedTestGetCounts();
   }
 
@@ -68,7 +62,7 @@ class CaseRun {
     size_t progressCalls = host_.Callbacks().ProgressCalls().size();
     size_t protocolErrors = host_.Callbacks().Errors().size();
     size_t outputs = host_.TempFiles().Outputs().size();
-    int messages = Win32MessageBoxCount();
+    int messages = messageBoxes_->Count();
 
     const double start = ProcessSeconds();
     int result = driver_.Call(step.command, record_.get());
@@ -177,10 +171,10 @@ class CaseRun {
   }
 
   void CheckMessage(int messagesBefore, const Outcome& want) const {
-    int shown = Win32MessageBoxCount() - messagesBefore;
+    int shown = messageBoxes_->Count() - messagesBefore;
     ASSERT_EQ(shown, want.message ? 1 : 0) << "message boxes shown";
     if (want.message) {
-      EXPECT_EQ(MessageBoxText(messagesBefore), want.message);
+      EXPECT_EQ(messageBoxes_->Text(messagesBefore), want.message);
     }
   }
 
@@ -197,6 +191,7 @@ class CaseRun {
   }
 
   FilterKind kind_;
+  std::unique_ptr<MessageBoxes> messageBoxes_;
   TempFolder scratch_;
   FilterDriver driver_;
   Host& host_ = driver_.GetHost();
