@@ -24,12 +24,6 @@ std::string WriteGoodPdf(const TempFolder& scratch) {
   return path;
 }
 
-Bytes Encrypted(const TempFolder& scratch, const std::string& userPassword, bool allowPrint) {
-  std::string locked = scratch.Path("locked.pdf");
-  QpdfEncrypt(WriteGoodPdf(scratch), locked, userPassword, "owner", allowPrint);
-  return ReadBack(locked);
-}
-
 }  // namespace
 
 Bytes GoodPdf(const TempFolder& scratch) { return ReadBack(WriteGoodPdf(scratch)); }
@@ -56,9 +50,9 @@ Bytes PdfWithCatalogOffsetDigit(const TempFolder& scratch, int position, char di
   return pdf;
 }
 
-Bytes PasswordPdf(const TempFolder& scratch) { return Encrypted(scratch, "secret", true); }
+Bytes PasswordPdf(const TempFolder&) { return ReadBack(USER_PASSWORD_PDF_PATH); }
 
-Bytes PrintForbiddenPdf(const TempFolder& scratch) { return Encrypted(scratch, "", false); }
+Bytes PrintForbiddenPdf(const TempFolder&) { return ReadBack(PRINT_FORBIDDEN_PDF_PATH); }
 
 Bytes NoiseBytes(size_t count) {
   Bytes bytes(count);

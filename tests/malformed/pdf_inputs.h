@@ -1,6 +1,7 @@
 // PDF inputs of the malformed-input table: files that are no PDF, a good
-// one-page PDF cut short, and protected ones made with qpdf. Each maker may
-// use the scratch folder for files of its own.
+// one-page PDF cut short, and protected ones that qpdf made from mkpdf's page
+// when the test was built, so that the test itself only reads them. Each
+// maker may use the scratch folder for files of its own.
 #pragma once
 
 #include <stdint.h>
