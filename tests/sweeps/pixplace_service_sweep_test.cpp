@@ -17,11 +17,19 @@ namespace {
 // picture's size and goes on whatever the answer.
 enum Effect { FailsCommand, FirstCallFailsCommand, Ignored };
 
+// A preview file whose close failed is still open. Windows renames no open
+// file, so there the preview is not had; elsewhere it is renamed and read.
+#ifdef _WIN32
+constexpr Effect kFailedCloseEffect = FailsCommand;
+#else
+constexpr Effect kFailedCloseEffect = Ignored;
+#endif
+
 const std::map<std::string, Effect> kEffects = {
-    {"CreateTempFile", FailsCommand},   {"WriteTempFile", FailsCommand},
-    {"GetTempFilePath", FailsCommand},  {"RenameTempFile", FailsCommand},
-    {"ImportWithFilter", FailsCommand}, {"InfoWithFilter", FirstCallFailsCommand},
-    {"CloseTempFile", Ignored},         {"ReleaseWithFilter", Ignored},
+    {"CreateTempFile", FailsCommand},      {"WriteTempFile", FailsCommand},
+    {"GetTempFilePath", FailsCommand},     {"RenameTempFile", FailsCommand},
+    {"ImportWithFilter", FailsCommand},    {"InfoWithFilter", FirstCallFailsCommand},
+    {"CloseTempFile", kFailedCloseEffect}, {"ReleaseWithFilter", Ignored},
 };
 
 struct Clean {
