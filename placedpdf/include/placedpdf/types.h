@@ -9,8 +9,10 @@
 #define PLACEDPDF_API extern "C" __attribute__((visibility("default")))
 
 // Procedures handed to the library take their arguments on the stack and the
-// caller removes them.
-#define PLACEDPDF_PROC __attribute__((cdecl))
+// caller removes them. The attribute is spelt with underscores: Windows'
+// headers define cdecl as nothing, which would leave the type without it
+// where they are included first and with it elsewhere.
+#define PLACEDPDF_PROC __attribute__((__cdecl__))
 
 typedef int16_t PdfBool;   // 0 is false, anything else true
 typedef uint16_t PdfAtom;  // 0 is no atom
