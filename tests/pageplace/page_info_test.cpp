@@ -1,48 +1,15 @@
-// The filter's geometry and EPS output on pages the PDF library opens.
+// The filter's page geometry and remembered passwords on pages the PDF
+// library opens.
 #include <gtest/gtest.h>
 
 #include <string.h>
 
-#include "commands.h"
-#include "eps_output.h"
-#include "host/host.h"
-#include "library_frame.h"
-#include "library_startup.h"
-#include "pdf_maker.h"
-#include "placement_fixture.h"
-#include "preview.h"
-#include "raster_check.h"
 #include "authorisation.h"
+#include "commands.h"
+#include "host/host.h"
+#include "library_page_fixture.h"
 
 namespace {
-
-class LibraryPage : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(StartLibrary()); }
-  static void TearDownTestSuite() { StopLibrary(); }
-
-  std::string MakePdf(const std::string& name, const PdfOptions& options) {
-    std::string path = scratch_.Path(name);
-    std::string error;
-    EXPECT_TRUE(WriteTestPdf(path, options, &error)) << error;
-    return path;
-  }
-
-  // A one-page PDF that opens with the user password "secret".
-  std::string MakeLockedPdf() {
-    std::string locked = scratch_.Path("locked.pdf");
-    QpdfEncrypt(MakePdf("plain.pdf", {}), locked, "secret", "owner", true);
-    return locked;
-  }
-
-  // Opens page pageIndex of path inside a frame; false with the error code.
-  bool Open(const std::string& path, int32_t pageIndex, OpenedPage* opened) {
-    int32_t error = 0;
-    return RunInFrame([&] { OpenPage(path.c_str(), nullptr, pageIndex, opened); }, &error);
-  }
-
-  TempFolder scratch_;
-};
 
 TEST_F(LibraryPage, SizeAtEachResolution) {
   struct Row {
@@ -103,37 +70,10 @@ TEST_F(LibraryPage, PageTooLargeAt300DpiIsRefused) {
   ReleaseOpenedPage(&opened, record.get());
 }
 
-// The page printed is the one asked for: each page's bottom right quadrant
-// has a colour of its own.
-TEST_F(LibraryPage, PrintsTheChosenPage) {
-  PdfOptions options;
-  options.pages.assign(4, {144, 144});
-  std::string pdf = MakePdf("pages.pdf", options);
-  for (int32_t pageIndex : {0, 2, 3}) {
-    Host host;
-    std::unique_ptr<FilterRecord> record = host.NewRecord();
-    OpenedPage opened = {};
-    ASSERT_TRUE(Open(pdf, 0, &opened));
-    int32_t error = 0;
-    EXPECT_TRUE(
-        RunInFrame([&] { WritePageEps(record.get(), opened.document, pageIndex); }, &error));
-    ReleaseOpenedPage(&opened, record.get());
-    ASSERT_EQ(host.TempFiles().Outputs().size(), 1u);
-    std::string ppm = scratch_.Path("page.ppm");
-    ASSERT_TRUE(RenderPostScript(host.TempFiles().Outputs()[0].path, 36, ppm));
-    PpmImage image;
-    ASSERT_TRUE(ReadPpm(ppm, &image));
-    ASSERT_EQ(image.width, 72);
-    EXPECT_TRUE(NearColor(image.At(60, 60), PatternColorOf(pageIndex, BottomRight)))
-        << "page " << pageIndex << ": " << ColorText(image.At(60, 60));
-    DoRelease(record.get());
-  }
-}
-
 // The password remembered by the password dialog opens the document for the
 // info and import commands until CmdRelease forgets it.
 TEST_F(LibraryPage, RememberedPasswordServesUntilRelease) {
-  std::string locked = MakeLockedPdf();
+  std::string locked = LockedPdf();
   Host host;
   std::unique_ptr<FilterRecord> record = host.NewRecord();
   record->filePath = locked.data();
@@ -167,7 +107,7 @@ TEST_F(LibraryPage, RememberedPasswordServesUntilRelease) {
 }
 
 TEST_F(LibraryPage, WrongRememberedPasswordOpensNothing) {
-  std::string locked = MakeLockedPdf();
+  std::string locked = LockedPdf();
   Host host;
   std::unique_ptr<FilterRecord> record = host.NewRecord();
   record->filePath = locked.data();
