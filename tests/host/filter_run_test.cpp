@@ -160,6 +160,17 @@ TEST(FilterLibrary, ReportsLibrariesItCannotUse) {
   EXPECT_TRUE(filter.IsOpen());
 }
 
+// As LoadLibraryA fails for a DLL whose DllMain refuses, the host does not
+// use such a filter, and it is unloaded; the next load works as before.
+TEST(FilterLibrary, AFilterThatRefusesItsAttachIsAFailedLoad) {
+  FilterLibrary filter;
+  EXPECT_FALSE(filter.Open(REFUSING_FILTER_PATH));
+  EXPECT_FALSE(filter.IsOpen());
+  EXPECT_NE(filter.Error().find(": cannot load (error 1114)"), std::string::npos) << filter.Error();
+  EXPECT_FALSE(LibraryIsLoaded(REFUSING_FILTER_PATH));
+  EXPECT_TRUE(filter.Open(TEST_FILTER_PATH)) << filter.Error();
+}
+
 TEST(FilterLibrary, ABareNameIsNotSearchedForOnTheSystem) {
   FilterLibrary filter;
   // libc is on every library path; a filter is only taken from the folder named.

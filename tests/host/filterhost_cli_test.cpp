@@ -130,6 +130,10 @@ TEST_F(Filterhost, FilesItCannotPlaceAreReported) {
       RunProgram(FILTERHOST_PATH, {"info", text, "--filter", TempPath("missing.so")});
   EXPECT_EQ(noFilter.exitCode, 1);
   EXPECT_FALSE(noFilter.err.empty());
+  ProgramRun refused =
+      RunProgram(FILTERHOST_PATH, {"info", text, "--filter", REFUSING_FILTER_PATH});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(Contains(refused.err, "cannot load (error 1114)")) << refused.err;
 }
 
 // A FIFO would block the reading of the input until something writes to it:

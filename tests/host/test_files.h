@@ -34,6 +34,8 @@ class NonRegularInputs {
   std::vector<std::string> paths_;
   std::vector<void*> pipes_;
 };
+// Whether the library at path is loaded in this process.
+bool LibraryIsLoaded(const std::string& path);
 // Runs program under a time limit of ten seconds, so that one that hangs
 // fails: timeout(1) on Linux; on Windows the test's own time limit.
 ProgramRun RunTimeLimited(const std::string& program, const std::vector<std::string>& args);

@@ -1,4 +1,5 @@
 // The host tests' needs of Linux.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -24,6 +25,12 @@ NonRegularInputs::NonRegularInputs(const std::string& folder) {
 }
 
 NonRegularInputs::~NonRegularInputs() { unlink(paths_[0].c_str()); }
+
+bool LibraryIsLoaded(const std::string& path) {
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (handle) dlclose(handle);
+  return handle != nullptr;
+}
 
 ProgramRun RunTimeLimited(const std::string& program, const std::vector<std::string>& args) {
   std::vector<std::string> limited = {"10", program};

@@ -28,6 +28,8 @@ NonRegularInputs::~NonRegularInputs() {
     if (pipe != INVALID_HANDLE_VALUE) CloseHandle(pipe);
 }
 
+bool LibraryIsLoaded(const std::string& path) { return GetModuleHandleA(path.c_str()) != nullptr; }
+
 ProgramRun RunTimeLimited(const std::string& program, const std::vector<std::string>& args) {
   return RunProgram(program, args);
 }

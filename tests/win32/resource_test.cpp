@@ -58,7 +58,9 @@ class TestModule : public ::testing::Test {
 };
 
 TEST_F(TestModule, LoadAttachesAndUnloadDetaches) {
+  DWORD refused = Win32RefusedAttaches();
   Open();
+  EXPECT_EQ(Win32RefusedAttaches(), refused);
   ASSERT_NE(module_, nullptr);
   ASSERT_EQ(g_events.size(), 1u);
   EXPECT_EQ(g_events[0].module, module_);
@@ -79,8 +81,10 @@ TEST_F(TestModule, LoadAttachesAndUnloadDetaches) {
 
 TEST_F(TestModule, RefusedAttachIsDetachedAndNotRegistered) {
   g_acceptAttach = FALSE;
+  DWORD refused = Win32RefusedAttaches();
   Open();
   EXPECT_EQ(module_, nullptr);
+  EXPECT_EQ(Win32RefusedAttaches(), refused + 1);
   ASSERT_EQ(g_events.size(), 2u);
   EXPECT_EQ(g_events[0].reason, (DWORD)DLL_PROCESS_ATTACH);
   EXPECT_EQ(g_events[1].reason, (DWORD)DLL_PROCESS_DETACH);

@@ -2,6 +2,19 @@
 
 #include <dlfcn.h>
 
+#include "platform_win32.h"
+
+namespace {
+
+// What the Windows host reports when LoadLibraryA fails because the DLL's
+// DllMain refused the attach (ERROR_DLL_INIT_FAILED).
+std::string AttachRefused(const std::string& path) {
+  return path +
+         ": cannot load (error 1114): A dynamic link library (DLL) initialization routine failed.";
+}
+
+}  // namespace
+
 FilterLibrary::~FilterLibrary() { Close(); }
 
 bool FilterLibrary::Open(const std::string& path) {
@@ -10,10 +23,17 @@ bool FilterLibrary::Open(const std::string& path) {
   // A name without a slash would make the loader search the system's
   // library folders; a filter is always taken from the path given.
   std::string where = path.find('/') == std::string::npos ? "./" + path : path;
+  DWORD refusedBefore = Win32RefusedAttaches();
   handle_ = dlopen(where.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle_) {
     const char* reason = dlerror();
     error_ = reason ? reason : "cannot load " + path;
+    return false;
+  }
+  // As LoadLibraryA fails for a DLL whose DllMain refuses, so does this load.
+  if (Win32RefusedAttaches() != refusedBefore) {
+    error_ = AttachRefused(path);
+    Close();
     return false;
   }
   entry_ = (FilterEntryProc)dlsym(handle_, "FilterEntry");

@@ -114,6 +114,11 @@ WIN32_API int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int si
 typedef BOOL(WINAPI* DllMainProc)(HINSTANCE module, DWORD reason, LPVOID reserved);
 WIN32_API HMODULE Win32RegisterModule(const void* addressInModule, DllMainProc dllMain);
 WIN32_API void Win32UnregisterModule(HMODULE module);
+// The number of attaches refused on the calling thread so far. A loader that
+// reads it before and after loading a library knows whether the library, or
+// one loaded with it, refused its attach; a library without DllMain never
+// counts.
+WIN32_API DWORD Win32RefusedAttaches(void);
 // The registered module whose file name (or full path) is name, or null.
 WIN32_API HMODULE WINAPI GetModuleHandleA(LPCSTR name);
 // The registered module that contains address, or null.

@@ -15,6 +15,10 @@ namespace {
 // from their own destructors in any order.
 Module* g_modules = nullptr;
 
+// A library's constructors run on the thread that loads it, so a loader that
+// counts on its own thread sees only the attaches of its own loads.
+thread_local DWORD t_refusedAttaches = 0;
+
 Module* ModuleContaining(uintptr_t address) {
   for (Module* module = g_modules; module; module = module->next)
     if (address >= module->start && address < module->end) return module;
@@ -75,10 +79,13 @@ HMODULE Win32RegisterModule(const void* addressInModule, DllMainProc dllMain) {
     dllMain(module->handle, DLL_PROCESS_DETACH, nullptr);
     Unlink(module);
     delete module;
+    ++t_refusedAttaches;
     return nullptr;
   }
   return module->handle;
 }
+
+DWORD Win32RefusedAttaches() { return t_refusedAttaches; }
 
 void Win32UnregisterModule(HMODULE handle) {
   Module* module = FindRegisteredModule(handle);
