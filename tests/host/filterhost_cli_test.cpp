@@ -140,7 +140,7 @@ TEST_F(Filterhost, FilesItCannotPlaceAreReported) {
 // every command refuses it, like any input that is not a regular file, and
 // returns at once (the commands run under a time limit so that a hang fails).
 TEST_F(Filterhost, InputsThatAreNoRegularFileAreRefused) {
-  NonRegularInputs inputs(::testing::TempDir());
+  NonRegularInputs inputs;
   for (const std::string& input : inputs.Paths()) {
     for (std::vector<std::string> args : {std::vector<std::string>{"info", input},
                                           {"import", input, "-o", Output("fifo.png")},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "program_run.h"
+#include "temp_folder.h"
 
 std::string TempPath(const std::string& name);
 void WriteFile(const std::string& path, const std::string& bytes);
@@ -19,18 +20,20 @@ int CountFiles(const std::string& folder);
 // its own, at folder (TMPDIR on Linux, TMP on Windows); an empty folder puts
 // back what was there before the first call.
 void SetTempRoot(const std::string& folder);
-// Inputs that are no regular file, made in the folder where needed: a FIFO,
-// a device and a folder on Linux; a named pipe, a device and a folder on
-// Windows. They exist as long as the object does.
+// Inputs that are no regular file: a FIFO, a device and a folder on Linux; a
+// named pipe, a device and a folder on Windows. The FIFO and the folder lie in
+// a temporary folder of the object's own, so that runs at once do not meet.
+// They exist as long as the object does.
 class NonRegularInputs {
  public:
-  explicit NonRegularInputs(const std::string& folder);
+  NonRegularInputs();
   ~NonRegularInputs();
   NonRegularInputs(const NonRegularInputs&) = delete;
   NonRegularInputs& operator=(const NonRegularInputs&) = delete;
   const std::vector<std::string>& Paths() const { return paths_; }
 
  private:
+  TempFolder folder_;
   std::vector<std::string> paths_;
   std::vector<void*> pipes_;
 };

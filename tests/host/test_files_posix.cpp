@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "test_files.h"
 
@@ -18,13 +17,14 @@ void SetTempRoot(const std::string& folder) {
     unsetenv("TMPDIR");
 }
 
-NonRegularInputs::NonRegularInputs(const std::string& folder) {
-  std::string fifo = folder + "/input.eps";
+NonRegularInputs::NonRegularInputs() {
+  std::string fifo = folder_.Path("input.eps");
   EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0) << fifo;
-  paths_ = {fifo, "/dev/null", ::testing::TempDir()};
+  paths_ = {fifo, "/dev/null", folder_.Folder()};
 }
 
-NonRegularInputs::~NonRegularInputs() { unlink(paths_[0].c_str()); }
+// The FIFO goes with the folder.
+NonRegularInputs::~NonRegularInputs() = default;
 
 bool LibraryIsLoaded(const std::string& path) {
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);

@@ -12,7 +12,7 @@ void SetTempRoot(const std::string& folder) {
   SetEnvironmentVariableA("TMP", value);
 }
 
-NonRegularInputs::NonRegularInputs(const std::string&) {
+NonRegularInputs::NonRegularInputs() {
   std::string pipe = "\\\\.\\pipe\\host_test_" + std::to_string(GetCurrentProcessId());
   // A listening instance for each command that opens it.
   for (int command = 0; command < 3; ++command) {
@@ -20,7 +20,7 @@ NonRegularInputs::NonRegularInputs(const std::string&) {
                                       PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr));
     EXPECT_NE(pipes_.back(), INVALID_HANDLE_VALUE) << pipe;
   }
-  paths_ = {pipe, "NUL", ::testing::TempDir()};
+  paths_ = {pipe, "NUL", folder_.Folder()};
 }
 
 NonRegularInputs::~NonRegularInputs() {
