@@ -194,13 +194,35 @@ bool SaveEps(const TempFileStore& files, StagedOutputs& outputs, const std::stri
 }
 
 // The preview and the EPS output, both or neither.
-bool SavePlacement(FilterSession& session, const std::string& folder) {
+bool WritePlacement(FilterSession& session, const std::string& folder) {
   const Host& host = session.GetHost();
   StagedOutputs outputs;
   bool preview = SaveDeliveredPng(host.Callbacks(), DensityOf(session.Record()), outputs,
                                   folder + "/preview.png", "filterhost place");
   bool eps = SaveEps(host.TempFiles(), outputs, folder + "/page.eps");
   return preview && eps && CommitOutputs(outputs, "filterhost place");
+}
+
+// Makes the output folder when it is missing; *made tells whether it was.
+bool MakeOutputFolder(const std::string& folder, bool* made) {
+  std::error_code error;
+  *made = std::filesystem::create_directories(folder, error);
+  if (error) {
+    fprintf(stderr, "filterhost place: cannot make %s: %s\n", folder.c_str(),
+            error.message().c_str());
+  }
+  return !error;
+}
+
+// The folder is made only once there is a placement to write, and goes
+// again when this run made it and wrote nothing into it.
+bool SavePlacement(FilterSession& session, const std::string& folder) {
+  bool made = false;
+  if (!MakeOutputFolder(folder, &made)) return false;
+  bool saved = WritePlacement(session, folder);
+  std::error_code ignored;
+  if (!saved && made) std::filesystem::remove(folder, ignored);  // only when empty
+  return saved;
 }
 
 void PrintServices(const ServiceLog& log) {
@@ -229,13 +251,6 @@ int RunPlace(int argc, char** argv) {
   if (options.common.help) {
     fputs(kPlaceUsage, stdout);
     return kExitOk;
-  }
-  std::error_code made;
-  std::filesystem::create_directories(options.folder, made);
-  if (made) {
-    fprintf(stderr, "filterhost place: cannot make %s: %s\n", options.folder.c_str(),
-            made.message().c_str());
-    return kExitFailed;
   }
   FilterSession session;
   if (!session.Open(options.common, &error)) {

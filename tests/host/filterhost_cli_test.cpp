@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,8 +51,10 @@ class Filterhost : public ::testing::Test {
     made.push_back(TempPath(name));
     return made.back();
   }
+  // Files and empty folders alike.
   ~Filterhost() override {
-    for (const std::string& path : made) unlink(path.c_str());
+    std::error_code ignored;
+    for (const std::string& path : made) std::filesystem::remove(path, ignored);
   }
   std::vector<std::string> made;
 };
@@ -138,7 +140,8 @@ TEST_F(Filterhost, FilesItCannotPlaceAreReported) {
 
 // A FIFO would block the reading of the input until something writes to it:
 // every command refuses it, like any input that is not a regular file, and
-// returns at once (the commands run under a time limit so that a hang fails).
+// returns at once (the commands run under a time limit so that a hang fails),
+// leaving no output file or folder behind.
 TEST_F(Filterhost, InputsThatAreNoRegularFileAreRefused) {
   NonRegularInputs inputs;
   for (const std::string& input : inputs.Paths()) {
@@ -148,6 +151,9 @@ TEST_F(Filterhost, InputsThatAreNoRegularFileAreRefused) {
       ProgramRun run = RunTimeLimited(FILTERHOST_PATH, args);
       EXPECT_EQ(run.exitCode, 1) << args[0] << " " << input << ": " << run.err;
       EXPECT_TRUE(Contains(run.err, input + ": not a regular file")) << run.err;
+      if (args[0] != "info") {
+        EXPECT_FALSE(FileExists(args.back())) << args.back() << " is left";
+      }
     }
   }
 }
