@@ -175,6 +175,11 @@ TEST(FilterLibrary, ABareNameIsNotSearchedForOnTheSystem) {
   FilterLibrary filter;
   // libc is on every library path; a filter is only taken from the folder named.
   EXPECT_FALSE(filter.Open("libc.so.6"));
+  // A name too long for a full path is refused, not handed on as it is.
+  std::string tooLong(300, 'f');
+  EXPECT_FALSE(filter.Open(tooLong + ".dll"));
+  EXPECT_NE(filter.Error().find(tooLong), std::string::npos) << filter.Error();
+  EXPECT_FALSE(filter.IsOpen());
 }
 
 }  // namespace

@@ -7,12 +7,22 @@
 namespace {
 
 // A relative name would make the loader search the system's folders and
-// the PATH; a filter is always taken from the path given.
-std::string FullPath(const std::string& path) {
-  char full[MAX_PATH];
-  DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-  if (length == 0 || length >= sizeof full) return path;
-  return std::string(full, length);
+// the PATH; a filter is always taken from the path given, so a path whose
+// full form cannot be had within MAX_PATH is not loaded at all.
+bool FullPath(const std::string& path, std::string* full, std::string* error) {
+  char text[MAX_PATH];
+  DWORD length = GetFullPathNameA(path.c_str(), sizeof text, text, nullptr);
+  if (length == 0) {
+    *error = path + ": cannot load: no full path (error " + std::to_string(GetLastError()) + ")";
+    return false;
+  }
+  if (length >= sizeof text) {
+    *error = path + ": cannot load: the full path is longer than " + std::to_string(MAX_PATH - 1) +
+             " characters";
+    return false;
+  }
+  full->assign(text, length);
+  return true;
 }
 
 std::string LoadError(const std::string& path, DWORD code) {
@@ -31,7 +41,9 @@ FilterLibrary::~FilterLibrary() { Close(); }
 bool FilterLibrary::Open(const std::string& path) {
   Close();
   path_ = path;
-  HMODULE module = LoadLibraryA(FullPath(path).c_str());
+  std::string full;
+  if (!FullPath(path, &full, &error_)) return false;
+  HMODULE module = LoadLibraryA(full.c_str());
   if (!module) {
     error_ = LoadError(path, GetLastError());
     return false;
