@@ -39,3 +39,9 @@ int CountFiles(const std::string& folder) {
   }
   return count;
 }
+
+ProgramRun RunTimeLimited(const std::string& program, const std::vector<std::string>& args) {
+  ProgramOptions options;
+  options.timeLimitSeconds = 10;
+  return RunProgram(program, args, options);
+}

@@ -13,6 +13,9 @@ std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 // Names in a folder, without "." and "..".
 int CountFiles(const std::string& folder);
+// Runs program under a time limit of ten seconds, so that one that hangs
+// fails.
+ProgramRun RunTimeLimited(const std::string& program, const std::vector<std::string>& args);
 
 // What differs between the targets, each in a file of its own.
 
@@ -39,6 +42,3 @@ class NonRegularInputs {
 };
 // Whether the library at path is loaded in this process.
 bool LibraryIsLoaded(const std::string& path);
-// Runs program under a time limit of ten seconds, so that one that hangs
-// fails: timeout(1) on Linux; on Windows the test's own time limit.
-ProgramRun RunTimeLimited(const std::string& program, const std::vector<std::string>& args);

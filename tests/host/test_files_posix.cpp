@@ -31,9 +31,3 @@ bool LibraryIsLoaded(const std::string& path) {
   if (handle) dlclose(handle);
   return handle != nullptr;
 }
-
-ProgramRun RunTimeLimited(const std::string& program, const std::vector<std::string>& args) {
-  std::vector<std::string> limited = {"10", program};
-  limited.insert(limited.end(), args.begin(), args.end());
-  return RunProgram("/usr/bin/timeout", limited);
-}

@@ -29,7 +29,3 @@ NonRegularInputs::~NonRegularInputs() {
 }
 
 bool LibraryIsLoaded(const std::string& path) { return GetModuleHandleA(path.c_str()) != nullptr; }
-
-ProgramRun RunTimeLimited(const std::string& program, const std::vector<std::string>& args) {
-  return RunProgram(program, args);
-}

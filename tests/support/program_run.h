@@ -13,6 +13,9 @@ struct ProgramOptions {
   // NAME=value entries, one per name, that the program's environment holds
   // in place of this process's variables of those names.
   std::vector<std::string> environment = {};
+  // When more than 0, the program is ended once it has run this many
+  // seconds, and the run counts as one that a signal ended.
+  int timeLimitSeconds = 0;
 };
 
 struct ProgramRun {

@@ -1,5 +1,6 @@
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <limits.h>
 #include <spawn.h>
 #include <string.h>
@@ -46,12 +47,18 @@ std::vector<char*> Environment(const std::vector<std::string>& changes) {
   return entries;
 }
 
-int Wait(pid_t child) {
+// Waits for the child's end; under a time limit it polls, and kills the
+// child once the limit passes.
+int Wait(pid_t child, int timeLimitSeconds) {
   int status = 0;
-  pid_t waited;
-  do {
-    waited = waitpid(child, &status, 0);
-  } while (waited == -1 && errno == EINTR);
+  pid_t waited = 0;
+  for (int poll = 0; poll < timeLimitSeconds * 10 && waited == 0; ++poll) {
+    waited = waitpid(child, &status, WNOHANG);
+    if (waited == -1 && errno == EINTR) waited = 0;
+    if (waited == 0) usleep(100000);
+  }
+  if (timeLimitSeconds > 0 && waited == 0) kill(child, SIGKILL);
+  while (waited == 0 || (waited == -1 && errno == EINTR)) waited = waitpid(child, &status, 0);
   if (waited != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
 }
@@ -76,7 +83,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
       posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return run;
-  run.exitCode = Wait(child);
+  run.exitCode = Wait(child, options.timeLimitSeconds);
   run.out = ReadFileText(files.Path("out"));
   run.err = ReadFileText(files.Path("err"));
   return run;

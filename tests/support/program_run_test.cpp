@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
+
 #include "program_run.h"
 
 namespace {
@@ -64,6 +66,19 @@ TEST(ProgramRun, EnvironmentChangesReachTheProgram) {
 #else
   unsetenv("ECHO_PROGRAM_VALUE");
 #endif
+}
+
+TEST(ProgramRun, AProgramPastItsTimeLimitIsEnded) {
+  ProgramOptions options;
+  options.environment = {"ECHO_PROGRAM_WAIT=60"};
+  options.timeLimitSeconds = 1;
+  const auto start = std::chrono::steady_clock::now();
+  ProgramRun run = RunProgram(EchoProgram(), {"x"}, options);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_EQ(run.exitCode, -1);
+  EXPECT_EQ(run.out, "");
+  options.environment = {"ECHO_PROGRAM_WAIT=0"};
+  EXPECT_EQ(RunProgram(EchoProgram(), {"x"}, options).exitCode, 1);
 }
 
 TEST(ProgramRun, MissingProgramDoesNotStart) {

@@ -77,8 +77,21 @@ HANDLE Inherited(const std::string& path, DWORD access, DWORD disposition) {
                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// The exit code, or -1 when the program had to be ended at the time limit.
+int Wait(HANDLE process, int timeLimitSeconds) {
+  const DWORD limit = timeLimitSeconds > 0 ? DWORD(timeLimitSeconds) * 1000 : INFINITE;
+  if (WaitForSingleObject(process, limit) != WAIT_OBJECT_0) {
+    TerminateProcess(process, DWORD(-1));
+    WaitForSingleObject(process, INFINITE);
+    return -1;
+  }
+  DWORD exitCode = DWORD(-1);
+  GetExitCodeProcess(process, &exitCode);
+  return int(exitCode);
+}
+
 int RunWithStreams(std::wstring commandLine, std::wstring environment, HANDLE in, HANDLE out,
-                   HANDLE err) {
+                   HANDLE err, int timeLimitSeconds) {
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -90,12 +103,10 @@ int RunWithStreams(std::wstring commandLine, std::wstring environment, HANDLE in
           nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
           environment.empty() ? nullptr : environment.data(), nullptr, &startup, &process))
     return -1;
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD exitCode = DWORD(-1);
-  GetExitCodeProcess(process.hProcess, &exitCode);
+  const int exitCode = Wait(process.hProcess, timeLimitSeconds);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  return int(exitCode);
+  return exitCode;
 }
 
 }  // namespace
@@ -110,8 +121,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   HANDLE err =
       options.errorIntoOutput ? out : Inherited(files.Path("err"), GENERIC_WRITE, CREATE_ALWAYS);
   if (in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE)
-    run.exitCode =
-        RunWithStreams(CommandLine(program, args), Environment(options.environment), in, out, err);
+    run.exitCode = RunWithStreams(CommandLine(program, args), Environment(options.environment), in,
+                                  out, err, options.timeLimitSeconds);
   for (HANDLE handle : {in, out, options.errorIntoOutput ? INVALID_HANDLE_VALUE : err})
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
   run.out = ReadFileText(files.Path("out"));
