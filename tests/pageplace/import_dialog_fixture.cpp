@@ -2,6 +2,7 @@
 
 #include <math.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -30,6 +31,11 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
   if (search->caption && TextOf(window) != search->caption) return TRUE;
   search->found = window;
   return FALSE;
+}
+
+BOOL CALLBACK PostClose(HWND window, LPARAM) {
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  return TRUE;
 }
 
 // The thread's dialog once it shows, which it does when its set-up is done.
@@ -148,9 +154,19 @@ FilterRecord ImportDialog::Record(uint32_t flags) {
 
 int ImportDialog::RunOptions(const std::function<void(HWND)>& act) {
   const DWORD thread = GetCurrentThreadId();
+  std::atomic<bool> returned{false};
   std::thread person([&] {
     HWND dialog = FindImportDialog(thread);
-    ASSERT_NE(dialog, nullptr);
+    if (!dialog || !IsWindowVisible(dialog)) {
+      ADD_FAILURE() << "the import dialog did not show";
+      // Whatever the command shows in its place is closed until it returns,
+      // so that the test fails instead of waiting in a modal loop.
+      while (!returned) {
+        EnumThreadWindows(thread, PostClose, 0);
+        Sleep(50);
+      }
+      return;
+    }
     act(dialog);
     if (!WaitFor([&] { return !IsWindow(dialog); })) {
       ADD_FAILURE() << "the dialog stayed open";
@@ -159,6 +175,7 @@ int ImportDialog::RunOptions(const std::function<void(HWND)>& act) {
   });
   FilterRecord record = Record();
   int result = entry_(CmdOptions, &record);
+  returned = true;
   person.join();
   EXPECT_EQ(record.status, 0);
   return result;
