@@ -161,7 +161,7 @@ class PlaceDialogDriver::Person {
   bool BringPageIntoView(HWND list, int index);
   void ChooseWithKeys(HWND list);
   void ChooseResolution(HWND combo);
-  bool SaveStrip(HWND dialog);
+  bool SaveStrip(HWND dialog, std::string* failure);
   bool SaveScreenshot(HWND dialog, std::string* failure);
   void CancelWith(HWND dialog, const std::string& error);
 
@@ -235,8 +235,8 @@ void PlaceDialogDriver::Person::AnswerImport(HWND dialog) {
                "page " + std::to_string(answers_.page) + " could not be chosen in the strip");
     return;
   }
-  if (!SaveStrip(dialog)) {
-    CancelWith(dialog, "cannot write " + answers_.thumbnails);
+  if (!SaveStrip(dialog, &failure)) {
+    CancelWith(dialog, failure);
     return;
   }
   if (!SaveScreenshot(dialog, &failure)) {
@@ -326,16 +326,23 @@ void PlaceDialogDriver::Person::ChooseResolution(HWND combo) {
   for (; now > index; --now) PressKey(combo, VK_UP);
 }
 
-// Saves the strip as the list draws it, once; true when none is wanted.
-bool PlaceDialogDriver::Person::SaveStrip(HWND dialog) {
+// Saves the strip as the list draws it, once it has been written; true when
+// none is wanted.
+bool PlaceDialogDriver::Person::SaveStrip(HWND dialog, std::string* failure) {
   if (answers_.thumbnails.empty() || stripSaved_) return true;
-  stripSaved_ = true;
   RgbImage strip;
+  if (!PrintClient(GetDlgItem(dialog, IDC_PAGE_LIST), &strip)) {
+    *failure = "cannot write " + answers_.thumbnails + ": the page strip does not print";
+    return false;
+  }
   StagedOutputs outputs;
   std::string error;
-  if (!PrintClient(GetDlgItem(dialog, IDC_PAGE_LIST), &strip)) return false;
   std::string staged = outputs.Stage(answers_.thumbnails, &error);
-  if (staged.empty() || !WritePng(staged, strip, &error) || !outputs.Commit(&error)) return false;
+  if (staged.empty() || !WritePng(staged, strip, &error) || !outputs.Commit(&error)) {
+    *failure = "cannot write " + answers_.thumbnails + ": " + outputs.WithFinalNames(error);
+    return false;
+  }
+  stripSaved_ = true;
   notes_.push_back("wrote " + answers_.thumbnails + ": the page strip");
   return true;
 }
@@ -363,8 +370,8 @@ bool PlaceDialogDriver::Person::SaveScreenshot(HWND dialog, std::string* failure
 
 void PlaceDialogDriver::Person::CancelWith(HWND dialog, const std::string& error) {
   if (error_.empty()) error_ = error;
-  if (GetDlgItem(dialog, IDC_PAGE_LIST) && !SaveStrip(dialog))
-    notes_.push_back("cannot write " + answers_.thumbnails);
+  std::string failure;
+  if (GetDlgItem(dialog, IDC_PAGE_LIST) && !SaveStrip(dialog, &failure)) notes_.push_back(failure);
   HWND cancel = GetDlgItem(dialog, IDCANCEL);
   if (cancel)
     ClickButton(cancel);
