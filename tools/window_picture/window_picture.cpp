@@ -20,10 +20,24 @@ BOOL CALLBACK PopToolTip(HWND window, LPARAM) {
   return TRUE;
 }
 
-// The screen's pixels in the rectangle, through a 32-bit top-down DIB
-// section, as RGB.
+// The screen's pixels in the rectangle.
 bool ReadScreen(const RECT& area, WindowPicture* picture) {
-  const int32_t width = area.right - area.left, height = area.bottom - area.top;
+  HDC screen = GetDC(nullptr);
+  bool read = DrawIntoPicture(
+      area.right - area.left, area.bottom - area.top,
+      [&](HDC memory) {
+        return BitBlt(memory, 0, 0, area.right - area.left, area.bottom - area.top, screen,
+                      area.left, area.top, SRCCOPY) != 0;
+      },
+      picture);
+  ReleaseDC(nullptr, screen);
+  return read;
+}
+
+}  // namespace
+
+bool DrawIntoPicture(int32_t width, int32_t height, const std::function<bool(HDC)>& draw,
+                     WindowPicture* picture) {
   if (width <= 0 || height <= 0) return false;
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -32,18 +46,17 @@ bool ReadScreen(const RECT& area, WindowPicture* picture) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
+  HDC memory = CreateCompatibleDC(nullptr);
   void* bits = nullptr;
   HBITMAP section = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  bool read = false;
+  bool drawn = false;
   if (section) {
     HGDIOBJ previous = SelectObject(memory, section);
-    read = BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    drawn = draw(memory);
     GdiFlush();
     SelectObject(memory, previous);
   }
-  if (read) {
+  if (drawn) {
     picture->width = width;
     picture->height = height;
     picture->rgb.resize(3 * size_t(width) * height);
@@ -56,11 +69,8 @@ bool ReadScreen(const RECT& area, WindowPicture* picture) {
   }
   if (section) DeleteObject(section);
   DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return read;
+  return drawn;
 }
-
-}  // namespace
 
 // Drawing reaches the screen some time after the window painted it, so the
 // picture is the first that two reads in a row agree on, or the last read

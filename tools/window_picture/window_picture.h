@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform_win32.h"
@@ -23,3 +24,9 @@ struct WindowPicture {
 // put away, so that the picture shows the window itself. False when the
 // window is gone or the screen cannot be read.
 bool TakeWindowPicture(HWND window, WindowPicture* picture);
+
+// What draw draws into a 32-bit top-down DIB section of width by height,
+// given its DC, read back as RGB. False when the section cannot be made or
+// draw fails.
+bool DrawIntoPicture(int32_t width, int32_t height, const std::function<bool(HDC)>& draw,
+                     WindowPicture* picture);

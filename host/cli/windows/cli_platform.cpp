@@ -1,24 +1,12 @@
 // filterhost's needs of the system, with the Win32 calls.
 #include "cli_platform.h"
 
+#include "host/system_message.h"
 #include "platform_win32.h"
 
 const char kEpsFilterFile[] = "pixplace.dll";
 const char kPdfFilterFile[] = "pageplace.dll";
 const bool kDialogsOnScreen = true;
-
-namespace {
-
-std::string SystemMessage(DWORD code) {
-  char text[256] = "";
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                code, 0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r')) --length;
-  if (length == 0) return "error " + std::to_string(code);
-  return std::string(text, length);
-}
-
-}  // namespace
 
 std::string ExecutableFolder() {
   char path[MAX_PATH];

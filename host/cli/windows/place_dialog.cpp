@@ -91,41 +91,19 @@ HWND FirstButton(HWND box) {
   return nullptr;
 }
 
-// The list's client area as the list draws it, through WM_PRINT into a
-// 32-bit DIB section.
+// The list's client area as the list draws it, through WM_PRINT.
 bool PrintClient(HWND list, RgbImage* image) {
   RECT client = {};
   GetClientRect(list, &client);
-  if (client.right <= 0 || client.bottom <= 0) return false;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = client.right;
-  info.bmiHeader.biHeight = -client.bottom;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HDC memory = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  bool printed = false;
-  if (bitmap) {
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    printed = PrintWindow(list, memory, PW_CLIENTONLY);
-    GdiFlush();
-    image->width = client.right;
-    image->height = client.bottom;
-    image->pixels.resize(size_t(client.right) * client.bottom * 3);
-    const uint8_t* pixel = static_cast<const uint8_t*>(bits);
-    for (size_t i = 0; i < size_t(client.right) * client.bottom; ++i, pixel += 4) {
-      image->pixels[3 * i] = pixel[2];
-      image->pixels[3 * i + 1] = pixel[1];
-      image->pixels[3 * i + 2] = pixel[0];
-    }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-  }
-  DeleteDC(memory);
-  return printed;
+  WindowPicture picture;
+  if (!DrawIntoPicture(
+          client.right, client.bottom,
+          [&](HDC memory) { return PrintWindow(list, memory, PW_CLIENTONLY) != 0; }, &picture))
+    return false;
+  image->width = picture.width;
+  image->height = picture.height;
+  image->pixels = std::move(picture.rgb);
+  return true;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // full path, then GetProcAddress of FilterEntry.
 #include "host/filter_library.h"
 
+#include "host/system_message.h"
 #include "platform_win32.h"
 
 namespace {
@@ -13,7 +14,7 @@ bool FullPath(const std::string& path, std::string* full, std::string* error) {
   char text[MAX_PATH];
   DWORD length = GetFullPathNameA(path.c_str(), sizeof text, text, nullptr);
   if (length == 0) {
-    *error = path + ": cannot load: no full path (error " + std::to_string(GetLastError()) + ")";
+    *error = path + ": cannot load: no full path: " + SystemMessage(GetLastError());
     return false;
   }
   if (length >= sizeof text) {
@@ -23,15 +24,6 @@ bool FullPath(const std::string& path, std::string* full, std::string* error) {
   }
   full->assign(text, length);
   return true;
-}
-
-std::string LoadError(const std::string& path, DWORD code) {
-  char text[256] = "";
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                code, 0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r')) --length;
-  return path + ": cannot load (error " + std::to_string(code) + ")" +
-         (length ? ": " + std::string(text, length) : "");
 }
 
 }  // namespace
@@ -45,7 +37,7 @@ bool FilterLibrary::Open(const std::string& path) {
   if (!FullPath(path, &full, &error_)) return false;
   HMODULE module = LoadLibraryA(full.c_str());
   if (!module) {
-    error_ = LoadError(path, GetLastError());
+    error_ = path + ": cannot load: " + SystemMessage(GetLastError());
     return false;
   }
   handle_ = module;

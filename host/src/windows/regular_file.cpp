@@ -1,17 +1,13 @@
 // Regular files read and mapped with the Win32 calls: CreateFileA, and
 // CreateFileMappingA with MapViewOfFile.
+#include "host/system_message.h"
 #include "host_platform.h"
 #include "platform_win32.h"
 
 namespace {
 
 std::string Reason(const std::string& path, DWORD code) {
-  char text[256] = "";
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                code, 0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r')) --length;
-  if (length == 0) return path + ": error " + std::to_string(code);
-  return path + ": " + std::string(text, length);
+  return path + ": " + SystemMessage(code);
 }
 
 // Opens path for reading if it is a regular file of at most maxSize bytes.
