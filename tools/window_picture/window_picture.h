@@ -19,7 +19,8 @@ struct WindowPicture {
   const uint8_t* Pixel(int32_t x, int32_t y) const { return &rgb[3 * (size_t(y) * width + x)]; }
 };
 
-// The window's rectangle of the screen, once everything in it is drawn. The
+// The window's rectangle of the screen: the first picture that two reads in a
+// row agree on, or the last of twenty reads when it keeps changing. The
 // pointer is moved off the window first and the tooltips of its thread are
 // put away, so that the picture shows the window itself. False when the
 // window is gone or the screen cannot be read.

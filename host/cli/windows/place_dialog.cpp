@@ -331,8 +331,9 @@ bool PlaceDialogDriver::Person::SaveScreenshot(HWND dialog, std::string* failure
   WindowPicture picture;
   if (!TakeWindowPicture(dialog, &picture)) {
     *failure =
-        "the screen cannot be read for --screenshot: Wine's null display driver draws "
-        "none (cmake/wine-desktop runs a program on a screen)";
+        "the import dialog cannot be read from the screen for --screenshot: it is gone, or the "
+        "display has no screen to read (under Wine its null driver has none; "
+        "cmake/wine-desktop runs a program on a screen)";
     return false;
   }
   RgbImage image;
