@@ -5,6 +5,6 @@
 
 #include "platform_win32.h"
 
-// The text without its line end and the code after it, "... (error 5)";
-// "error 5" alone when the system has no text for the code.
+// The text without its line end; "error 5" when the system has none for the
+// code.
 std::string SystemMessage(DWORD code);

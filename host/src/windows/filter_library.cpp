@@ -14,7 +14,9 @@ bool FullPath(const std::string& path, std::string* full, std::string* error) {
   char text[MAX_PATH];
   DWORD length = GetFullPathNameA(path.c_str(), sizeof text, text, nullptr);
   if (length == 0) {
-    *error = path + ": cannot load: no full path: " + SystemMessage(GetLastError());
+    DWORD code = GetLastError();
+    *error = path + ": cannot load (error " + std::to_string(code) +
+             "): no full path: " + SystemMessage(code);
     return false;
   }
   if (length >= sizeof text) {
@@ -37,7 +39,8 @@ bool FilterLibrary::Open(const std::string& path) {
   if (!FullPath(path, &full, &error_)) return false;
   HMODULE module = LoadLibraryA(full.c_str());
   if (!module) {
-    error_ = path + ": cannot load: " + SystemMessage(GetLastError());
+    DWORD code = GetLastError();
+    error_ = path + ": cannot load (error " + std::to_string(code) + "): " + SystemMessage(code);
     return false;
   }
   handle_ = module;
