@@ -214,17 +214,6 @@ bool MakeOutputFolder(const std::string& folder, bool* made) {
   return !error;
 }
 
-// The folder is made only once there is a placement to write, and goes
-// again when this run made it and wrote nothing into it.
-bool SavePlacement(FilterSession& session, const std::string& folder) {
-  bool made = false;
-  if (!MakeOutputFolder(folder, &made)) return false;
-  bool saved = WritePlacement(session, folder);
-  std::error_code ignored;
-  if (!saved && made) std::filesystem::remove(folder, ignored);  // only when empty
-  return saved;
-}
-
 void PrintServices(const ServiceLog& log) {
   for (const ServiceCall& call : log.Calls()) printf("service: %s\n", call.ToString().c_str());
 }
@@ -238,7 +227,7 @@ bool Place(FilterSession& session, const PlaceOptions& options) {
   PrintImportOutcome(host);
   if (!imported) return false;
   PrintRowResolution(stdout, session.Record());
-  return SavePlacement(session, options.folder);
+  return WritePlacement(session, options.folder);
 }
 
 int RunPlace(int argc, char** argv) {
@@ -257,10 +246,17 @@ int RunPlace(int argc, char** argv) {
     fprintf(stderr, "filterhost place: %s\n", error.c_str());
     return kExitFailed;
   }
+  // The folder is made only once the input is open, since the dialog may
+  // save its strip there, and goes again when this run made it and wrote
+  // nothing into it.
+  bool made = false;
+  if (!MakeOutputFolder(options.folder, &made)) return kExitFailed;
   printf("filter: %s\n", session.FilterPath().c_str());
   bool placed = Place(session, options);
   RunAndReport(session, CmdRelease, "CmdRelease");
   PrintServices(session.GetHost().Log());
+  std::error_code ignored;
+  if (!placed && made) std::filesystem::remove(options.folder, ignored);  // only when empty
   return placed ? kExitOk : kExitFailed;
 }
 

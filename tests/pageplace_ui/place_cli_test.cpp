@@ -74,10 +74,11 @@ bool Shows(const RgbImage& image, uint32_t colour) {
 }
 
 // The strip as the list drew it: scrolled to the chosen page, which shows
-// inverted, with its neighbour plain. Page 8 is out of view at first.
+// inverted, with its neighbour plain. Page 8 is out of view at first. The
+// strip goes into the output folder, which the run makes.
 TEST_F(PlaceCli, SavesTheStripAsTheListDrewIt) {
   std::string pdf = MakePdf("nine.pdf", PdfOptions{std::vector<PdfPageSize>(9, {612, 792})});
-  std::string strip = scratch_.Path("strip.png");
+  std::string strip = Out() + "/strip.png";
   ASSERT_EQ(Place(pdf, {"--page", "8", "--thumbnails", strip}), 0) << report_;
   EXPECT_TRUE(Contains(report_, "wrote " + strip + ": the page strip")) << report_;
   RgbImage image;
@@ -120,10 +121,10 @@ TEST_F(PlaceCli, ReachesEveryPageOfStripsWithOddCells) {
 }
 
 // The strip is saved whenever the dialog came, also when no page could be
-// chosen in it.
+// chosen in it; the output folder the run made keeps it.
 TEST_F(PlaceCli, SavesTheStripWhenTheDialogIsCancelled) {
   std::string pdf = DistinctPagesPdf("three.pdf", 3);
-  std::string strip = scratch_.Path("cancelled-strip.png");
+  std::string strip = Out() + "/cancelled-strip.png";
   EXPECT_EQ(Place(pdf, {"--page", "4", "--thumbnails", strip}), 1) << report_;
   EXPECT_TRUE(Contains(report_, "wrote " + strip + ": the page strip")) << report_;
   RgbImage image;
