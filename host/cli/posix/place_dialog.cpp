@@ -1,5 +1,6 @@
 #include "place_dialog.h"
 
+#include "list_box_items.h"
 #include "pageplace/resource_ids.h"
 #include "platform_win32.h"
 #include "staged_outputs.h"
@@ -13,17 +14,9 @@ std::string DisplayedText(HWND window) {
   return text;
 }
 
-int Count(HWND list) { return static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0)); }
-
-RECT ItemRect(HWND list, int index) {
-  RECT item = {};
-  SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-  return item;
-}
-
 // Columns to scroll towards the item: 0 when part of it is in view.
 int DirectionTo(HWND list, int index) {
-  RECT item = ItemRect(list, index), client = {}, visible;
+  RECT item = ListBoxItemRect(list, index), client = {}, visible;
   GetClientRect(list, &client);
   if (IntersectRect(&visible, &item, &client)) return 0;
   return item.left >= client.right ? 1 : -1;
@@ -100,7 +93,7 @@ void PlaceDialogDriver::Person::AnswerPassword(HWND dialog) {
 }
 
 void PlaceDialogDriver::Person::StartOnStrip(HWND dialog) {
-  int pages = Count(GetDlgItem(dialog, IDC_PAGE_LIST));
+  int pages = ListBoxCount(GetDlgItem(dialog, IDC_PAGE_LIST));
   if (answers_.page > pages) {
     CancelWith(dialog, "page " + std::to_string(answers_.page) + " is beyond the document's " +
                            std::to_string(pages) + " pages");
@@ -118,7 +111,7 @@ void PlaceDialogDriver::Person::StartOnStrip(HWND dialog) {
 void PlaceDialogDriver::Person::BringPageIntoView(HWND dialog) {
   HWND list = GetDlgItem(dialog, IDC_PAGE_LIST);
   int index = answers_.page - 1;
-  RECT item = ItemRect(list, index);
+  RECT item = ListBoxItemRect(list, index);
   if (item.right <= item.left) {
     ChooseWithKeys(list);
     ChooseResolutionThenAccept(dialog);
@@ -134,7 +127,7 @@ void PlaceDialogDriver::Person::BringPageIntoView(HWND dialog) {
     ChooseResolutionThenAccept(dialog);
     return;
   }
-  if (scrolls_++ > Count(list) || !Win32ScrollColumns(list, direction)) {
+  if (scrolls_++ > ListBoxCount(list) || !Win32ScrollColumns(list, direction)) {
     CancelWith(dialog, page + " cannot be scrolled into view in the strip");
     return;
   }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "host/rgb_image.h"
+#include "list_box_items.h"
 #include "pageplace/resource_ids.h"
 #include "platform_win32.h"
 #include "staged_outputs.h"
@@ -47,14 +48,6 @@ HWND ShownDialog(DWORD thread) {
   HWND found = nullptr;
   EnumThreadWindows(thread, MatchDialog, reinterpret_cast<LPARAM>(&found));
   return found;
-}
-
-int Count(HWND list) { return static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0)); }
-
-RECT ItemRect(HWND list, int index) {
-  RECT item = {};
-  SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-  return item;
 }
 
 // The mouse's messages to a window, sent one after the other so that each
@@ -238,7 +231,7 @@ void PlaceDialogDriver::Person::AnswerMessageBox(HWND box) {
 // The page clicked in the strip once part of its cell is in view; in a
 // strip whose cells have no width, chosen with the arrow keys.
 bool PlaceDialogDriver::Person::ChoosePage(HWND list, std::string* failure) {
-  int pages = Count(list);
+  int pages = ListBoxCount(list);
   std::string page = "page " + std::to_string(answers_.page);
   if (answers_.page > pages) {
     *failure = page + " is beyond the document's " + std::to_string(pages) + " pages";
@@ -246,7 +239,7 @@ bool PlaceDialogDriver::Person::ChoosePage(HWND list, std::string* failure) {
   }
   if (answers_.page == 0) return true;
   int index = answers_.page - 1;
-  RECT item = ItemRect(list, index);
+  RECT item = ListBoxItemRect(list, index);
   if (item.right <= item.left) {
     ChooseWithKeys(list);
     return true;
@@ -257,7 +250,7 @@ bool PlaceDialogDriver::Person::ChoosePage(HWND list, std::string* failure) {
   }
   RECT client = {}, visible;
   GetClientRect(list, &client);
-  item = ItemRect(list, index);
+  item = ListBoxItemRect(list, index);
   IntersectRect(&visible, &item, &client);
   Click(list, Middle(visible));
   if (SendMessageA(list, LB_GETCURSEL, 0, 0) != index) {
@@ -272,15 +265,15 @@ bool PlaceDialogDriver::Person::ChoosePage(HWND list, std::string* failure) {
 // the edge into view before clicking it; in part where it has not, or once
 // the strip scrolls no further. The list gets what the arrow sends.
 bool PlaceDialogDriver::Person::BringPageIntoView(HWND list, int index) {
-  for (int scrolls = 0; scrolls <= Count(list); ++scrolls) {
-    RECT item = ItemRect(list, index), client = {}, visible;
+  for (int scrolls = 0; scrolls <= ListBoxCount(list); ++scrolls) {
+    RECT item = ListBoxItemRect(list, index), client = {}, visible;
     GetClientRect(list, &client);
     const bool inPart = IntersectRect(&visible, &item, &client);
     const bool fits = item.right - item.left <= client.right;
     if (inPart && (!fits || (item.left >= 0 && item.right <= client.right))) return true;
     SendMessageA(list, WM_HSCROLL, item.left < 0 ? SB_LINELEFT : SB_LINERIGHT, 0);
     SendMessageA(list, WM_HSCROLL, SB_ENDSCROLL, 0);
-    RECT moved = ItemRect(list, index);
+    RECT moved = ListBoxItemRect(list, index);
     if (moved.left == item.left) return inPart;
   }
   return false;
