@@ -10,6 +10,7 @@
 #include "image_info.h"
 #include "line_scanner.h"
 #include "module_values.h"
+#include "pixplace/eps_format.h"
 #include "platform_win32.h"
 #include "rounding.h"
 #include "size_limits.h"
@@ -17,8 +18,8 @@
 namespace {
 
 // The lines that start the embedded block and the clipping path.
-constexpr char kBlockMarker[] = "QuarnelBegin";
-constexpr char kPathMarker[] = "SetClippingRegion";
+constexpr char kBlockMarker[] = EPS_BLOCK_MARKER;
+constexpr char kPathMarker[] = EPS_PATH_MARKER;
 
 // Planes are decoded through a buffer on the stack of this many bytes.
 constexpr uint32_t kPlaneChunk = 4096;

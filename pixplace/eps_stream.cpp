@@ -3,19 +3,11 @@
 #include <string.h>
 
 #include "hex_decoder.h"
+#include "pixplace/eps_format.h"
 
 namespace {
 
-constexpr uint8_t kDosEpsSignature[4] = {0xC5, 0xD0, 0xD3, 0xC6};
-
-// Byte offsets of the fields of the DOS EPS binary header.
-constexpr uint32_t kPostScriptOffsetField = 4;
-constexpr uint32_t kWmfOffsetField = 12;
-constexpr uint32_t kWmfLengthField = 16;
-constexpr uint32_t kTiffOffsetField = 20;
-constexpr uint32_t kTiffLengthField = 24;
-
-constexpr char kBitmapMarker[] = "@cc load @BMP";
+constexpr char kBitmapMarker[] = EPS_BITMAP_MARKER;
 
 }  // namespace
 
@@ -27,11 +19,12 @@ CPEPSStream::CPEPSStream(const uint8_t* data, uint32_t size, HostServices* hostS
       header(data),
       services(hostServices),
       previewKind(PreviewNone),
-      dosContainer(dataEnd >= 4 && memcmp(dataStart, kDosEpsSignature, 4) == 0) {
+      dosContainer(dataEnd >= kEpsDosSignatureSize &&
+                   memcmp(dataStart, EPS_DOS_SIGNATURE, kEpsDosSignatureSize) == 0) {
   if (dosContainer) {
-    if (HeaderField(kWmfOffsetField) != 0 || HeaderField(kWmfLengthField) != 0)
+    if (HeaderField(EpsDosWmfOffset) != 0 || HeaderField(EpsDosWmfLength) != 0)
       previewKind = PreviewWmf;
-    else if (HeaderField(kTiffOffsetField) != 0 || HeaderField(kTiffLengthField) != 0)
+    else if (HeaderField(EpsDosTiffOffset) != 0 || HeaderField(EpsDosTiffLength) != 0)
       previewKind = PreviewTiff;
   }
   InitHexTable();
@@ -165,7 +158,7 @@ bool CPEPSStream::ReadLine(char* buffer, size_t size) {
 // A DOS EPS container starts its PostScript at the header's offset, with or
 // without previews; anything else is read from its first byte.
 bool CPEPSStream::Rewind() {
-  readPos = dosContainer ? HeaderField(kPostScriptOffsetField) : 0;
+  readPos = dosContainer ? HeaderField(EpsDosPostScriptOffset) : 0;
   return true;
 }
 
@@ -193,8 +186,8 @@ bool CPEPSStream::SeekImageData() {
 // Only a section that lies wholly inside the data is reported.
 bool CPEPSStream::GetPreviewSection(const uint8_t** address, uint32_t* length) const {
   if (previewKind == PreviewNone) return false;
-  uint32_t offset = HeaderField(previewKind == PreviewWmf ? kWmfOffsetField : kTiffOffsetField);
-  uint32_t size = HeaderField(previewKind == PreviewWmf ? kWmfLengthField : kTiffLengthField);
+  uint32_t offset = HeaderField(previewKind == PreviewWmf ? EpsDosWmfOffset : EpsDosTiffOffset);
+  uint32_t size = HeaderField(previewKind == PreviewWmf ? EpsDosWmfLength : EpsDosTiffLength);
   if (offset > dataEnd || size > dataEnd - offset) return false;
   *address = dataStart + offset;
   *length = size;

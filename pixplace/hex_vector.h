@@ -15,9 +15,10 @@
 // few digits of a call are read by the scalar forms.
 //
 // An Isa gives: Vec, kBlock (bytes of a vector), Load, Store, Values (digit
-// values and the mask of the digits), LineEndMask, EqualMask, Count (bits of
-// a mask), StoreSelected (the bytes a line's control selects, in order),
-// Gather (the digits of any mask, in order), kPlainDigits and PackPlain.
+// values and the mask of the digits), LineEndMask, AnyEqual (whether a block
+// holds either of two bytes), Count (bits of a mask), StoreSelected (the
+// bytes a line's control selects, in order), Gather (the digits of any mask,
+// in order), kPlainDigits and PackPlain.
 #pragma once
 
 #include <stddef.h>

@@ -9,12 +9,13 @@
 #include "filter_status.h"
 #include "line_scanner.h"
 #include "module_values.h"
+#include "pixplace/eps_format.h"
 #include "palette.h"
 #include "rounding.h"
 
 namespace {
 
-constexpr char kCreatorText[] = "Tavix QUARNEL";
+constexpr char kCreatorText[] = EPS_CREATOR_TEXT;
 constexpr int32_t kFirstSupportedVersion = 7;
 
 // Physical sizes of the EndPageSetup layout are in units of 1/254000 inch;

@@ -6,18 +6,14 @@
 
 namespace {
 
-uint32_t Word(const uint8_t* at) {
-  return at[0] | at[1] << 8 | at[2] << 16 | uint32_t(at[3]) << 24;
-}
-
 // Where the path record starts within the bytes behind the header: the
 // block's size is not stored, so it is the first offset at which a path
 // record of its own announced size ends exactly at the end.
 bool FindPathRecord(const uint8_t* rest, uint32_t length, bool hasBlock, uint32_t* offset) {
   for (uint32_t at = 0; uint64_t{at} + 16 <= length; ++at) {
     if (!hasBlock && at > 0) break;
-    uint64_t points = Word(rest + at + 4);
-    if (Word(rest + at) == kPathRecordTag && PathRecordSize(points) == length - at) {
+    uint64_t points = ExtraDataGet32(rest + at + 4);
+    if (ExtraDataGet32(rest + at) == kPathRecordTag && PathRecordSize(points) == length - at) {
       *offset = at;
       return true;
     }
@@ -26,11 +22,11 @@ bool FindPathRecord(const uint8_t* rest, uint32_t length, bool hasBlock, uint32_
 }
 
 void ReadPath(const uint8_t* record, std::vector<ClipNode>* path) {
-  uint32_t points = Word(record + 4);
+  uint32_t points = ExtraDataGet32(record + 4);
   for (uint32_t i = 0; i < points; ++i) {
     ClipNode node;
-    node.x = int32_t(Word(record + 8 + 8 * i));
-    node.y = int32_t(Word(record + 12 + 8 * i));
+    node.x = int32_t(ExtraDataGet32(record + 8 + 8 * i));
+    node.y = int32_t(ExtraDataGet32(record + 12 + 8 * i));
     node.type = record[8 + 8 * points + i];
     path->push_back(node);
   }
@@ -39,13 +35,13 @@ void ReadPath(const uint8_t* record, std::vector<ClipNode>* path) {
 }  // namespace
 
 bool ReadExtraData(const uint8_t* extra, ExtraDataView* view, std::string* error) {
-  view->size = Word(extra);
+  view->size = ExtraDataGet32(extra);
   if (view->size < kExtraHeaderSize) {
     *error = "extra data of " + std::to_string(view->size) + " bytes has no header";
     return false;
   }
-  view->version = Word(extra + 4);
-  view->flags = Word(extra + 8);
+  view->version = ExtraDataGet32(extra + 4);
+  view->flags = ExtraDataGet32(extra + 8);
   const uint8_t* rest = extra + kExtraHeaderSize;
   uint32_t length = view->size - kExtraHeaderSize;
   bool hasBlock = view->flags & (ExtraBlock | ExtraBlockV7);

@@ -18,8 +18,18 @@
 
 namespace {
 
-const char kPlaceUsage[] =
-    "usage: filterhost place FILE.pdf -o DIR [--page N] [--dpi 72|96|120|300]\n"
+// The preview resolutions the dialog offers, as "72|96|120|300" or, with
+// other separators, "72, 96, 120 and 300".
+std::string DpiList(const char* separator, const char* last) {
+  std::string list;
+  for (int index = 0; index < PREVIEW_DPI_COUNT; ++index) {
+    if (index > 0) list += index + 1 == PREVIEW_DPI_COUNT ? last : separator;
+    list += std::to_string(previewDpi[index]);
+  }
+  return list;
+}
+
+const char kPlaceOptions[] =
     "                       [--password-stdin | --password-prompt]\n"
     "                       [--thumbnails STRIP.png] [--screenshot DIALOG.png]\n"
     "                       [--no-dialog] [--filter LIBRARY]\n"
@@ -38,6 +48,11 @@ const char kPlaceUsage[] =
     "  --no-dialog        send CmdOptions with FlagNoDialog: the remembered page and\n"
     "                     resolution (page 1 at 72 dpi for a new file); no dialog\n"
     "                     comes, so no password can be typed either\n";
+
+std::string PlaceUsage() {
+  return "usage: filterhost place FILE.pdf -o DIR [--page N] [--dpi " + DpiList("|", "|") + "]\n" +
+         kPlaceOptions;
+}
 
 struct PlaceOptions {
   CommonOptions common;
@@ -68,7 +83,7 @@ bool TakeDpi(int argc, char** argv, int* i, int* resolutionIndex, std::string* e
       *resolutionIndex = index;
       return true;
     }
-  *error = "--dpi is one of 72, 96, 120 and 300";
+  *error = "--dpi is one of " + DpiList(", ", " and ");
   return false;
 }
 
@@ -234,11 +249,11 @@ int RunPlace(int argc, char** argv) {
   PlaceOptions options;
   std::string error;
   if (!ParsePlaceOptions(argc, argv, &options, &error)) {
-    fprintf(stderr, "filterhost place: %s\n%s", error.c_str(), kPlaceUsage);
+    fprintf(stderr, "filterhost place: %s\n%s", error.c_str(), PlaceUsage().c_str());
     return kExitUsage;
   }
   if (options.common.help) {
-    fputs(kPlaceUsage, stdout);
+    fputs(PlaceUsage().c_str(), stdout);
     return kExitOk;
   }
   FilterSession session;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli_platform.h"
+#include "pixplace/eps_format.h"
 #include "report.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::string LowerExtension(const std::string& path) {
 
 FileKind DetectFileKind(const std::string& path, std::span<const uint8_t> bytes) {
   if (StartsWith(bytes, "%PDF", 4)) return FileKind::Pdf;
-  if (StartsWith(bytes, "%!", 2) || StartsWith(bytes, "\xC5\xD0\xD3\xC6", 4)) {
+  if (StartsWith(bytes, "%!", 2) || StartsWith(bytes, EPS_DOS_SIGNATURE, kEpsDosSignatureSize)) {
     return FileKind::Eps;
   }
   std::string extension = LowerExtension(path);

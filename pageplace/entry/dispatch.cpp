@@ -8,7 +8,7 @@
 int DispatchCommand(uint32_t command, FilterRecord* record) {
   if (!libraryStarted) {
     if (!StartLibrary()) {
-      record->status = StatusLibraryInit;
+      SetStatus(record, StatusLibraryInit);
       return 0;
     }
     libraryStarted = 1;
@@ -20,7 +20,7 @@ int DispatchCommand(uint32_t command, FilterRecord* record) {
   // A release needs no selection: it lets go of the output file all the same.
   if (command == CmdRelease) return DoRelease(record);
   if (!selection) {
-    record->status = StatusNoMemory;
+    SetStatus(record, StatusNoMemory);
     return 0;
   }
   switch (command) {

@@ -1,4 +1,4 @@
-// The layout test's C translation unit: FilterStatusName as C compiles it.
+// The layout test's C translation unit: what C compiles of the headers.
 #pragma once
 
 #include <stddef.h>
@@ -9,6 +9,11 @@ extern "C" {
 #endif
 
 const char* FilterStatusNameInC(int32_t status);
+
+// Writes an extra-data block of a two-byte embedded block and a path of two
+// points into out, as C compiles the writers; its size, or 0 when size is too
+// small.
+uint32_t ExtraDataInC(uint8_t* out, uint32_t size);
 
 #ifdef __cplusplus
 }

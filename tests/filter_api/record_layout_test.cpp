@@ -66,3 +66,17 @@ TEST(RecordLayout, StatusNamesAreTheSameInC) {
     }
   }
 }
+
+TEST(RecordLayout, ExtraDataIsWrittenWordByWordInLittleEndian) {
+  const uint8_t expected[] = {48,   0,    0, 0, 1,    0,    0,    0,
+                              0,    0,    3, 0,                          // size, version, flags
+                              0xCA, 0xFE,                                // the embedded block
+                              4,    0,    0, 0, 2,    0,    0,    0,     // tag, points
+                              1,    0,    0, 0, 0xFE, 0xFF, 0xFF, 0xFF,  // 1, -2
+                              44,   1,    0, 0, 144,  1,    0,    0,     // 300, 400
+                              0x04, 0x4C,                                // node types
+                              0,    0,    0, 0, 0,    0,    0,    0};
+  uint8_t written[64] = {};
+  ASSERT_EQ(ExtraDataInC(written, sizeof written), sizeof expected);
+  EXPECT_EQ(0, memcmp(written, expected, sizeof expected));
+}

@@ -119,7 +119,7 @@ std::string ImageDataParameters(const std::string& width, const std::string& hei
          " " + densityY + " 1 beginimage";
 }
 
-Bytes SetDosField(Bytes file, DosField field, uint32_t value) {
+Bytes SetDosField(Bytes file, EpsDosField field, uint32_t value) {
   for (int i = 0; i < 4; ++i) file.at(field + i) = uint8_t(value >> (8 * i));
   return file;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "eps_fixtures.h"
+#include "pixplace/eps_format.h"
 
 // Every file made here holds an image of this size, 24 bits deep, at 300
 // dots per inch.
@@ -48,17 +49,8 @@ std::string ImageDataParameters(const std::string& width, const std::string& hei
                                 const std::string& bits, const std::string& components,
                                 const std::string& densityX, const std::string& densityY);
 
-// Fields of the DOS EPS binary header, by byte offset.
-enum DosField : uint32_t {
-  DosPostScriptOffset = 4,
-  DosPostScriptLength = 8,
-  DosWmfOffset = 12,
-  DosWmfLength = 16,
-  DosTiffOffset = 20,
-  DosTiffLength = 24,
-};
 // The file with one 32-bit field of its DOS EPS header set to value.
-Bytes SetDosField(Bytes file, DosField field, uint32_t value);
+Bytes SetDosField(Bytes file, EpsDosField field, uint32_t value);
 
 // The first length bytes of the file.
 Bytes Cut(const Bytes& file, size_t length);

@@ -80,12 +80,12 @@ InputMaker WithLine(Bytes (*make)(), const std::string& text, const std::string&
   return [=](const TempFolder&) { return ReplaceLine(make(), text, line); };
 }
 
-InputMaker WithDosField(Bytes (*make)(), DosField field, uint32_t value) {
+InputMaker WithDosField(Bytes (*make)(), EpsDosField field, uint32_t value) {
   return [=](const TempFolder&) { return SetDosField(make(), field, value); };
 }
 
 // The field set to the size of the file: the first offset beyond its end.
-InputMaker WithDosFieldAtTheEnd(Bytes (*make)(), DosField field) {
+InputMaker WithDosFieldAtTheEnd(Bytes (*make)(), EpsDosField field) {
   return [=](const TempFolder&) {
     Bytes file = make();
     return SetDosField(file, field, uint32_t(file.size()));
@@ -114,7 +114,8 @@ InputMaker ImageData(const char* width, const char* height, const char* bits,
 
 // The offset lies beyond the end, and offset plus length wraps 32 bits.
 Bytes WmfSectionWrapsAround() {
-  return SetDosField(SetDosField(DosEpsWithWmf(), DosWmfOffset, 0xFFFFFFF0), DosWmfLength, 0x20);
+  return SetDosField(SetDosField(DosEpsWithWmf(), EpsDosWmfOffset, 0xFFFFFFF0), EpsDosWmfLength,
+                     0x20);
 }
 
 // The signature and the PostScript offset, but not the preview fields.
@@ -305,29 +306,29 @@ const MalformedCase kCases[] = {
     // DOS EPS headers that point outside the file. A PostScript section that
     // starts beyond the end leaves nothing to search.
     {"dos_postscript_offset_at_the_end", Eps,
-     WithDosFieldAtTheEnd(DosEpsWithTiff, DosPostScriptOffset),
+     WithDosFieldAtTheEnd(DosEpsWithTiff, EpsDosPostScriptOffset),
      EveryCommandFails(StatusNotRecognized)},
     {"dos_postscript_offset_at_the_top", Eps,
-     WithDosField(DosEpsWithTiff, DosPostScriptOffset, 0xFFFFFFFF),
+     WithDosField(DosEpsWithTiff, EpsDosPostScriptOffset, 0xFFFFFFFF),
      EveryCommandFails(StatusNotRecognized)},
     {"dos_header_cut_short", Eps, From(DosHeaderCutShort), EveryCommandFails(StatusNotRecognized)},
     // The header's PostScript length is not used: searches run to the end.
     {"dos_postscript_length_past_the_end",
      Eps,
-     WithDosField(DosEpsWithTiff, DosPostScriptLength, 0x7FFFFFFF),
+     WithDosField(DosEpsWithTiff, EpsDosPostScriptLength, 0x7FFFFFFF),
      {{CmdGetInfo, 0, Answers(kEpsWidth, kEpsHeight)},
       {CmdImport, 0, Imports(kEpsHeight)},
       {CmdGetInfo, FlagPreview, Answers(kEpsWidth, kEpsHeight)},
       {CmdImport, FlagPreview, ImportsPicture()}}},
-    {"dos_wmf_offset_at_the_end", Eps, WithDosFieldAtTheEnd(DosEpsWithWmf, DosWmfOffset),
+    {"dos_wmf_offset_at_the_end", Eps, WithDosFieldAtTheEnd(DosEpsWithWmf, EpsDosWmfOffset),
      OnlyThePreviewFails()},
-    {"dos_wmf_length_past_the_end", Eps, WithDosFieldAtTheEnd(DosEpsWithWmf, DosWmfLength),
+    {"dos_wmf_length_past_the_end", Eps, WithDosFieldAtTheEnd(DosEpsWithWmf, EpsDosWmfLength),
      OnlyThePreviewFails()},
     {"dos_wmf_section_wraps_around", Eps, From(WmfSectionWrapsAround), OnlyThePreviewFails()},
-    {"dos_tiff_offset_past_the_end", Eps, WithDosField(DosEpsWithTiff, DosTiffOffset, 0x80000000),
-     OnlyThePreviewFails()},
-    {"dos_tiff_length_past_the_end", Eps, WithDosField(DosEpsWithTiff, DosTiffLength, 0xFFFFFFFF),
-     OnlyThePreviewFails()},
+    {"dos_tiff_offset_past_the_end", Eps,
+     WithDosField(DosEpsWithTiff, EpsDosTiffOffset, 0x80000000), OnlyThePreviewFails()},
+    {"dos_tiff_length_past_the_end", Eps,
+     WithDosField(DosEpsWithTiff, EpsDosTiffLength, 0xFFFFFFFF), OnlyThePreviewFails()},
 
     // TIFF previews the host's filter cannot decode: a compression libtiff
     // does not know (12345), and data that is no valid PackBits (a literal

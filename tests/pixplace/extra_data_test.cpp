@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "filter_api/extra_data.h"
 #include "linked_filter_session.h"
 
 namespace {
 
-void Put32(Bytes* out, uint32_t value) {
-  for (int i = 0; i < 4; ++i) out->push_back(uint8_t(value >> (8 * i)));
-}
-
 Bytes Header(uint32_t size, uint32_t flags) {
-  Bytes header;
-  Put32(&header, size);
-  Put32(&header, 1);
-  Put32(&header, flags);
+  Bytes header(kExtraHeaderSize);
+  WriteExtraDataHeader(header.data(), size, flags);
   return header;
 }
 
@@ -21,16 +16,10 @@ struct Point {
 };
 
 Bytes PathRecord(const std::vector<Point>& points, const Bytes& types) {
-  Bytes path;
-  Put32(&path, 4);
-  Put32(&path, uint32_t(points.size()));
-  for (const Point& p : points) {
-    Put32(&path, uint32_t(p.x));
-    Put32(&path, uint32_t(p.y));
-  }
-  path.insert(path.end(), types.begin(), types.end());
-  Put32(&path, 0);
-  Put32(&path, 0);
+  std::vector<int32_t> xy;
+  for (const Point& p : points) xy.insert(xy.end(), {p.x, p.y});
+  Bytes path(PathRecordSize(points.size()));
+  WritePathRecord(path.data(), uint32_t(points.size()), xy.data(), types.data());
   return path;
 }
 

@@ -19,30 +19,22 @@
 
 namespace {
 
-void Put32(std::vector<uint8_t>* out, uint32_t value) {
-  for (int i = 0; i < 4; ++i) out->push_back(uint8_t(value >> (8 * i)));
-}
-
 std::vector<uint8_t> Extra(uint32_t flags, const std::vector<uint8_t>& block,
                            const std::vector<ClipNode>& nodes) {
   std::vector<uint8_t> path;
   if (flags & ExtraClipPath) {
-    Put32(&path, 4);
-    Put32(&path, uint32_t(nodes.size()));
+    std::vector<int32_t> points;
+    std::vector<uint8_t> types;
     for (const ClipNode& n : nodes) {
-      Put32(&path, uint32_t(n.x));
-      Put32(&path, uint32_t(n.y));
+      points.insert(points.end(), {n.x, n.y});
+      types.push_back(n.type);
     }
-    for (const ClipNode& n : nodes) path.push_back(n.type);
-    Put32(&path, 0);
-    Put32(&path, 0);
+    path.resize(PathRecordSize(nodes.size()));
+    WritePathRecord(path.data(), uint32_t(nodes.size()), points.data(), types.data());
   }
-  std::vector<uint8_t> extra;
-  Put32(&extra, uint32_t(12 + block.size() + path.size()));
-  Put32(&extra, 1);
-  Put32(&extra, flags);
-  extra.insert(extra.end(), block.begin(), block.end());
-  extra.insert(extra.end(), path.begin(), path.end());
+  std::vector<uint8_t> extra(ExtraDataSize(uint32_t(block.size()), uint32_t(path.size())));
+  WriteExtraData(extra.data(), flags, block.data(), uint32_t(block.size()), path.data(),
+                 uint32_t(path.size()));
   return extra;
 }
 

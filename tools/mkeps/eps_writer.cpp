@@ -5,11 +5,12 @@
 
 #include <cmath>
 
+#include "pixplace/eps_format.h"
+
 namespace {
 
 constexpr double kSizeUnitsPerInch = 254000;
 constexpr double kDotsPerKilometrePerDpi = 39370.07874015748;
-constexpr size_t kDosHeaderSize = 30;
 
 class PostScriptText {
  public:
@@ -82,7 +83,7 @@ void WriteHeaderComments(PostScriptText* ps, const EpsImage& image, const EpsOpt
   std::array<int32_t, 4> box = BoundingBox(image, options);
   // The conforming EPS header line by which PostScript readers know the file.
   ps->Line("%!PS-Adobe-3.0 EPSF-3.0");
-  ps->Line("%%Creator: Tavix QUARNEL " + std::to_string(options.creatorVersion) + ".0");
+  ps->Line("%%Creator: " EPS_CREATOR_TEXT " " + std::to_string(options.creatorVersion) + ".0");
   ps->Line("%%Title: (image)");
   ps->Line("%%BoundingBox: " + Join(box));
   ps->Line("%%LanguageLevel: 2");
@@ -130,7 +131,7 @@ void WriteSetup(PostScriptText* ps, const EpsOptions& options) {
   ps->Line("%%BeginSetup");
   ps->Line("QuarnelDict begin");
   if (options.embeddedBlock) {
-    ps->Line("%%QuarnelBegin " + std::to_string(options.embeddedBlock->size()));
+    ps->Line("%%" EPS_BLOCK_MARKER " " + std::to_string(options.embeddedBlock->size()));
     WriteHex(ps, *options.embeddedBlock, options, "%");
     ps->Line("%%QuarnelEnd");
   }
@@ -148,7 +149,7 @@ void WriteClipPath(PostScriptText* ps, const EpsOptions& options) {
   if (options.clipPath.empty()) return;
   int32_t announced =
       options.announcedPathPoints >= 0 ? options.announcedPathPoints : PathPoints(options.clipPath);
-  ps->Line("%SetClippingRegion " + std::to_string(announced) + " eoclip");
+  ps->Line("%" EPS_PATH_MARKER " " + std::to_string(announced) + " eoclip");
   ps->Line("newpath");
   ps->Line("% clipping path in points");
   for (const EpsPathLine& line : options.clipPath) {
@@ -203,7 +204,7 @@ void WriteEndPageSetupImage(PostScriptText* ps, const EpsImage& image, const Eps
   }
   if (options.planar) ps->Line("true msimage");
   ps->Line(EndPageSetupParameters(image, options));
-  ps->Line("@cc load @BMP");
+  ps->Line(EPS_BITMAP_MARKER);
   WriteHex(ps, StoredBytes(image, options, options.planar), options, "");
   ps->Line("@rs");
 }
@@ -267,21 +268,20 @@ void PutLittleEndian32(std::vector<uint8_t>* out, size_t at, uint32_t value) {
 
 // The DOS EPS binary header, the PostScript, then the previews.
 std::vector<uint8_t> DosContainer(const std::string& postScript, const EpsOptions& options) {
-  const uint8_t signature[4] = {0xC5, 0xD0, 0xD3, 0xC6};
-  std::vector<uint8_t> file(signature, signature + 4);
-  file.resize(kDosHeaderSize, 0);
+  std::vector<uint8_t> file(EPS_DOS_SIGNATURE, EPS_DOS_SIGNATURE + kEpsDosSignatureSize);
+  file.resize(kEpsDosHeaderSize, 0);
   file.insert(file.end(), postScript.begin(), postScript.end());
   size_t wmfOffset = options.wmfPreview.empty() ? 0 : file.size();
   file.insert(file.end(), options.wmfPreview.begin(), options.wmfPreview.end());
   size_t tiffOffset = options.tiffPreview.empty() ? 0 : file.size();
   file.insert(file.end(), options.tiffPreview.begin(), options.tiffPreview.end());
-  PutLittleEndian32(&file, 4, kDosHeaderSize);
-  PutLittleEndian32(&file, 8, uint32_t(postScript.size()));
-  PutLittleEndian32(&file, 12, uint32_t(wmfOffset));
-  PutLittleEndian32(&file, 16, uint32_t(options.wmfPreview.size()));
-  PutLittleEndian32(&file, 20, uint32_t(tiffOffset));
-  PutLittleEndian32(&file, 24, uint32_t(options.tiffPreview.size()));
-  file[28] = file[29] = 0xFF;  // no checksum
+  PutLittleEndian32(&file, EpsDosPostScriptOffset, kEpsDosHeaderSize);
+  PutLittleEndian32(&file, EpsDosPostScriptLength, uint32_t(postScript.size()));
+  PutLittleEndian32(&file, EpsDosWmfOffset, uint32_t(wmfOffset));
+  PutLittleEndian32(&file, EpsDosWmfLength, uint32_t(options.wmfPreview.size()));
+  PutLittleEndian32(&file, EpsDosTiffOffset, uint32_t(tiffOffset));
+  PutLittleEndian32(&file, EpsDosTiffLength, uint32_t(options.tiffPreview.size()));
+  file[EpsDosChecksum] = file[EpsDosChecksum + 1] = 0xFF;  // no checksum
   return file;
 }
 

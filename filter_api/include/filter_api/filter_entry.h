@@ -16,4 +16,12 @@
 #define FILTER_EXPORT __attribute__((visibility("default")))
 #endif
 
-extern "C" FILTER_EXPORT int WINAPI FilterEntry(uint32_t command, FilterRecord* record);
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+FILTER_EXPORT int WINAPI FilterEntry(uint32_t command, FilterRecord* record);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,12 +1,22 @@
 // The host's table of services, reached through FilterRecord::services.
 // Entries sit at fixed byte offsets; the bytes between them belong to the host.
+// Plain C as well as C++, like the record header.
 #pragma once
 
 #include <stddef.h>
 #include <stdint.h>
 
 #include "filter_api/filter_record.h"
+
+// The handle types of the entries: C++ code takes them with the rest of the
+// target's platform; C needs only the multimedia header on Windows, since the
+// stand-in's types came with the record header.
+#if defined(__cplusplus)
 #include "platform_win32.h"
+#elif defined(_WIN32)
+#include <windows.h>
+#include <mmsystem.h>
+#endif
 
 typedef uint32_t TempFileId;
 
@@ -23,9 +33,9 @@ typedef int(WINAPI* ShowHelpProc)(HINSTANCE module, const char* helpPath, WPARAM
 typedef int(WINAPI* RenameTempFileProc)(const char* newPath, TempFileId* id);
 typedef int(WINAPI* WriteTempFileProc)(HMMIO file, const void* bytes, int32_t count);
 
-constexpr size_t kHostServicesSize = 720;
+enum { kHostServicesSize = 720 };
 
-struct HostServices {
+typedef struct HostServices {
   FilterServiceProc ImportWithFilter;     // 0
   uint8_t reserved4[4];                   // 4
   FilterServiceProc InfoWithFilter;       // 8
@@ -47,19 +57,19 @@ struct HostServices {
   RenameTempFileProc RenameTempFile;      // 664
   uint8_t reserved668[48];                // 668
   WriteTempFileProc WriteTempFile;        // 716
-};
+} HostServices;
 
-static_assert(sizeof(HostServices) == kHostServicesSize);
-static_assert(offsetof(HostServices, ImportWithFilter) == 0);
-static_assert(offsetof(HostServices, InfoWithFilter) == 8);
-static_assert(offsetof(HostServices, ReleaseWithFilter) == 12);
-static_assert(offsetof(HostServices, GetHelpPath) == 20);
-static_assert(offsetof(HostServices, AttachOutputFile) == 92);
-static_assert(offsetof(HostServices, CreateTempFile) == 176);
-static_assert(offsetof(HostServices, CloseTempFile) == 180);
-static_assert(offsetof(HostServices, GetTempFilePath) == 184);
-static_assert(offsetof(HostServices, ReleaseTempFile) == 188);
-static_assert(offsetof(HostServices, ShowHelp) == 208);
-static_assert(offsetof(HostServices, ShowContextHelp) == 216);
-static_assert(offsetof(HostServices, RenameTempFile) == 664);
-static_assert(offsetof(HostServices, WriteTempFile) == 716);
+FILTER_API_ASSERT(sizeof(HostServices) == kHostServicesSize);
+FILTER_API_ASSERT(offsetof(HostServices, ImportWithFilter) == 0);
+FILTER_API_ASSERT(offsetof(HostServices, InfoWithFilter) == 8);
+FILTER_API_ASSERT(offsetof(HostServices, ReleaseWithFilter) == 12);
+FILTER_API_ASSERT(offsetof(HostServices, GetHelpPath) == 20);
+FILTER_API_ASSERT(offsetof(HostServices, AttachOutputFile) == 92);
+FILTER_API_ASSERT(offsetof(HostServices, CreateTempFile) == 176);
+FILTER_API_ASSERT(offsetof(HostServices, CloseTempFile) == 180);
+FILTER_API_ASSERT(offsetof(HostServices, GetTempFilePath) == 184);
+FILTER_API_ASSERT(offsetof(HostServices, ReleaseTempFile) == 188);
+FILTER_API_ASSERT(offsetof(HostServices, ShowHelp) == 208);
+FILTER_API_ASSERT(offsetof(HostServices, ShowContextHelp) == 216);
+FILTER_API_ASSERT(offsetof(HostServices, RenameTempFile) == 664);
+FILTER_API_ASSERT(offsetof(HostServices, WriteTempFile) == 716);
