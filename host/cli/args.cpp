@@ -29,6 +29,18 @@ ArgResult TakeCommonArg(int argc, char** argv, int* i, CommonOptions* options, s
   return ArgResult::Taken;
 }
 
+bool OptionsSeen::First(const char* arg, std::string* error) {
+  if (arg[0] != '-' || arg[1] == 0) return true;
+  std::string name = strcmp(arg, "--output") == 0 ? "-o" : arg;
+  for (const std::string& given : seen_) {
+    if (given != name) continue;
+    *error = std::string(arg) + " is given more than once";
+    return false;
+  }
+  seen_.push_back(name);
+  return true;
+}
+
 bool CheckInput(const CommonOptions& options, std::string* error) {
   if (options.input.empty()) *error = "no input file";
   return !options.input.empty();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct CommonOptions {
   std::string input;   // the file to import
@@ -19,3 +20,14 @@ ArgResult TakeCommonArg(int argc, char** argv, int* i, CommonOptions* options, s
 bool TakeValue(int argc, char** argv, int* i, std::string* value, std::string* error);
 // Checks that a command got its input file.
 bool CheckInput(const CommonOptions& options, std::string* error);
+
+// The options a command line has given so far: each may come once, since a
+// second value would silently take the place of the first.
+class OptionsSeen {
+ public:
+  // False, with the reason, when argv[i] is an option given before.
+  bool First(const char* arg, std::string* error);
+
+ private:
+  std::vector<std::string> seen_;
+};

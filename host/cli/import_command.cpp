@@ -113,7 +113,9 @@ const char kImportUsage[] =
     "                        coordinates the filter delivers (y not flipped)\n";
 
 bool ParseImportOptions(int argc, char** argv, ImportOptions* options, std::string* error) {
+  OptionsSeen seen;
   for (int i = 1; i < argc; ++i) {
+    if (!seen.First(argv[i], error)) return false;
     ArgResult taken = TakeCommonArg(argc, argv, &i, &options->common, error);
     if (taken == ArgResult::Error) return false;
     if (taken == ArgResult::Taken) continue;
@@ -203,16 +205,27 @@ int RunImport(int argc, char** argv) {
     fprintf(stderr, "filterhost import: %s\n", error.c_str());
     return kExitFailed;
   }
+  if (options.eps.preview && !options.eps.hasFrame && session.Kind() == FileKind::Pdf) {
+    fprintf(stderr,
+            "filterhost import: --preview of a PDF draws the page fitted into the --frame "
+            "rectangle: give --frame L,T,R,B too\n");
+    return kExitUsage;
+  }
   printf("filter: %s\n", session.FilterPath().c_str());
   session.Record().flags = EpsImportFlags(options.eps);
   if (!RunAndReport(session, CmdGetInfo, "CmdGetInfo")) return kExitFailed;
   PrintInfoAnswer(stdout, session.Record());
+  if (!AnsweredAnImage(session, "filterhost import",
+                       "'filterhost place FILE -o DIR --password-prompt' asks for it"))
+    return kExitFailed;
   if (options.eps.hasFrame) session.Record().frameRect = options.eps.frame;
-  bool imported;
+  int result;
   {
+    // The progress line ends before the result and its notes are printed.
     ImportProgress progress(&session.Record(), stderr, ImportProgress::ForStderr());
-    imported = RunAndReport(session, CmdImport, "CmdImport");
+    result = session.Run(CmdImport);
   }
+  bool imported = ReportResult(session, CmdImport, "CmdImport", result);
   PrintImportOutcome(session.GetHost());
   if (!imported) return kExitFailed;
   return SaveImport(session, options) ? kExitOk : kExitFailed;

@@ -14,7 +14,9 @@ const char kInfoUsage[] =
     "filterhost, unless --filter names a library. Exits 1 when the filter fails.\n";
 
 bool ParseInfoOptions(int argc, char** argv, CommonOptions* options, std::string* error) {
+  OptionsSeen seen;
   for (int i = 1; i < argc; ++i) {
+    if (!seen.First(argv[i], error)) return false;
     ArgResult taken = TakeCommonArg(argc, argv, &i, options, error);
     if (taken == ArgResult::Error) return false;
     if (taken == ArgResult::NotMine) {
@@ -44,6 +46,9 @@ int RunInfo(int argc, char** argv) {
   printf("filter: %s\n", session.FilterPath().c_str());
   if (!RunAndReport(session, CmdGetInfo, "CmdGetInfo")) return kExitFailed;
   PrintInfoAnswer(stdout, session.Record());
+  if (!AnsweredAnImage(session, "filterhost info",
+                       "'filterhost place FILE -o DIR --password-prompt' asks for it"))
+    return kExitFailed;
   return kExitOk;
 }
 

@@ -123,7 +123,9 @@ ArgResult TakeDialogArg(int argc, char** argv, int* i, PlaceOptions* options, st
 }
 
 bool ParsePlaceOptions(int argc, char** argv, PlaceOptions* options, std::string* error) {
+  OptionsSeen seen;
   for (int i = 1; i < argc; ++i) {
+    if (!seen.First(argv[i], error)) return false;
     ArgResult taken = TakeCommonArg(argc, argv, &i, &options->common, error);
     if (taken == ArgResult::NotMine) taken = TakeDialogArg(argc, argv, &i, options, error);
     if (taken == ArgResult::Error) return false;
@@ -160,6 +162,15 @@ bool ParsePlaceOptions(int argc, char** argv, PlaceOptions* options, std::string
   if (options->folder.empty()) *error = "no output folder (-o DIR)";
   return !options->folder.empty();
 }
+
+}  // namespace
+
+std::string PageBeyondTheLast(int page, int pages) {
+  return "page " + std::to_string(page) + " is beyond the last page: the document has " +
+         std::to_string(pages) + (pages == 1 ? " page" : " pages");
+}
+
+namespace {
 
 bool ChooseWithoutDialog(FilterSession& session) {
   FilterRecord& record = session.Record();
@@ -237,6 +248,11 @@ bool Place(FilterSession& session, const PlaceOptions& options) {
   if (!ChooseOptions(session, options)) return false;
   if (!RunAndReport(session, CmdGetInfo, "CmdGetInfo")) return false;
   PrintInfoAnswer(stdout, session.Record());
+  const char* hint = options.noDialog
+                         ? "--no-dialog leaves out the dialog that asks for it; place without "
+                           "it and with --password-stdin or --password-prompt"
+                         : "give it with --password-stdin or --password-prompt";
+  if (!AnsweredAnImage(session, "filterhost place", hint)) return false;
   bool imported = RunAndReport(session, CmdImport, "CmdImport");
   const Host& host = session.GetHost();
   PrintImportOutcome(host);
@@ -259,6 +275,13 @@ int RunPlace(int argc, char** argv) {
   FilterSession session;
   if (!session.Open(options.common, &error)) {
     fprintf(stderr, "filterhost place: %s\n", error.c_str());
+    return kExitFailed;
+  }
+  if (options.common.filter.empty() && session.Kind() != FileKind::Pdf) {
+    fprintf(stderr,
+            "filterhost place: %s is not a PDF file; place is for PDF pages, and "
+            "'filterhost import %s -o OUT.png' imports an EPS file\n",
+            options.common.input.c_str(), options.common.input.c_str());
     return kExitFailed;
   }
   // The folder is made only once the input is open, since the dialog may

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "cli_platform.h"
+#include "pageplace/limits.h"
 #include "pixplace/eps_format.h"
+#include "pixplace/limits.h"
 #include "report.h"
 
 namespace {
@@ -83,6 +85,8 @@ bool FilterSession::LoadFilter(const CommonOptions& options, std::string* error)
   return true;
 }
 
+FileKind FilterSession::Kind() const { return DetectFileKind(file_.path, file_.Contents()); }
+
 int FilterSession::Run(uint32_t command) {
   ran_ = true;
   return host_.Call(filter_, command, record_.get());
@@ -142,19 +146,73 @@ void NotePageTooLarge(FILE* out, const FilterRecord& record, uint32_t command) {
           "or more on a side, or one without width or height, cannot be placed\n");
 }
 
+// Bytes of a 24-bit raster whose rows are padded to four bytes.
+int64_t RasterBytes(int32_t width, int32_t height) {
+  return ((3 * int64_t{width} + 3) & ~int64_t{3}) * height;
+}
+
+// A PDF import refused for memory asked for a preview raster beyond the
+// filter's limits: the info answer gave its size.
+void NotePreviewTooLarge(FILE* out, const FilterRecord& record) {
+  if (record.status != StatusNoMemory || !IsPdf(record)) return;
+  int64_t bytes = RasterBytes(record.width, record.height);
+  if (record.width <= kMaxRasterSide && record.height <= kMaxRasterSide && bytes <= kMaxRasterBytes)
+    return;
+  fprintf(out,
+          "note: the preview would be %d x %d pixels (%lld MB); the PDF filter renders up to "
+          "%lld pixels a side and %lld MB: choose a lower --dpi\n",
+          record.width, record.height, (long long)(bytes >> 20), (long long)kMaxRasterSide,
+          (long long)(kMaxRasterBytes >> 20));
+}
+
+// An EPS image refused for memory lies beyond the EPS filter's limits.
+void NoteImageTooLarge(FILE* out, const FilterRecord& record) {
+  if (record.status != StatusNoMemory || IsPdf(record)) return;
+  fprintf(out,
+          "note: the EPS filter takes images of up to %d x %d pixels and %lld MB of rows; this "
+          "one is larger, or its rows would not fit in 32-bit sizes\n",
+          kMaxImageWidth, kMaxImageHeight, (long long)(kMaxImageBytes >> 20));
+}
+
+bool Contains(std::span<const uint8_t> bytes, const char* text) {
+  size_t length = strlen(text);
+  for (size_t at = 0; at + length <= bytes.size(); ++at)
+    if (memcmp(bytes.data() + at, text, length) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 void PrintFailureNotes(FILE* out, FilterSession& session, uint32_t command) {
   NoteTempPathTooLong(out, session);
   if (command == CmdImport) NoteImageDataEndedEarly(out, session);
   NotePageTooLarge(out, session.Record(), command);
+  if (command == CmdImport) NotePreviewTooLarge(out, session.Record());
+  NoteImageTooLarge(out, session.Record());
 }
 
-bool RunAndReport(FilterSession& session, uint32_t command, const char* name) {
-  int result = session.Run(command);
+bool ReportResult(FilterSession& session, uint32_t command, const char* name, int result) {
   PrintCommandResult(stdout, name, result, session.Record());
   if (result == 0 && command != CmdRelease) PrintFailureNotes(stderr, session, command);
   return result != 0;
+}
+
+bool RunAndReport(FilterSession& session, uint32_t command, const char* name) {
+  return ReportResult(session, command, name, session.Run(command));
+}
+
+bool AnsweredAnImage(FilterSession& session, const char* who, const char* hint) {
+  const FilterRecord& record = session.Record();
+  if (!IsPdf(record) || record.width != 0 || record.height != 0) return true;
+  std::span<const uint8_t> bytes(record.fileData, record.fileSize);
+  if (Contains(bytes, "/Encrypt"))
+    fprintf(stderr,
+            "%s: the document is protected by a password, and the filter answered no "
+            "page without it: %s\n",
+            who, hint);
+  else
+    fprintf(stderr, "%s: the filter answered no page size for this document\n", who);
+  return false;
 }
 
 void PrintImportOutcome(const Host& host) {

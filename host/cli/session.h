@@ -39,6 +39,8 @@ class FilterSession {
   bool Open(const CommonOptions& options, std::string* error);
   int Run(uint32_t command);
 
+  // What the input file is, by DetectFileKind.
+  FileKind Kind() const;
   Host& GetHost() { return host_; }
   FilterRecord& Record() { return *record_; }
   const std::string& FilterPath() const { return filter_.Path(); }
@@ -57,6 +59,13 @@ class FilterSession {
 // command with its result printed, and saving the delivered rows as PNG.
 // Sends command and prints its result; true when the filter succeeded.
 bool RunAndReport(FilterSession& session, uint32_t command, const char* name);
+// Prints the result a command gave, and why it failed; true when it succeeded.
+bool ReportResult(FilterSession& session, uint32_t command, const char* name, int result);
+
+// Whether the info answer names a page to place. A PDF filter answers a
+// document it could not open without a password with no size at all; then
+// this says so on stderr after who, with what to do (hint), and is false.
+bool AnsweredAnImage(FilterSession& session, const char* who, const char* hint);
 
 // What an import delivered: the rows and output files on stdout, the
 // warnings on stderr.
@@ -77,6 +86,7 @@ bool CommitOutputs(StagedOutputs& outputs, const char* who);
 
 // Why a command failed, where the status code alone does not tell a person:
 // a host folder too long for the filter's path buffer, image data that ended
-// early, a page too large for the PDF filter's page geometry.
+// early, a page too large for the PDF filter's page geometry, an image or a
+// preview beyond the filter's limits.
 // Prints one line per reason found after command failed.
 void PrintFailureNotes(FILE* out, FilterSession& session, uint32_t command);

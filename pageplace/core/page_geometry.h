@@ -5,6 +5,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "pageplace/limits.h"
 #include "pageplace/resource_ids.h"
 #include "placedpdf/types.h"
 #include "platform_win32.h"
@@ -38,13 +39,6 @@ int32_t FitScale(const PdfFixedRect& box, const RECT& rect);
 
 // Row bytes of a 24-bit raster: 3 * width rounded up to a multiple of 4.
 int32_t RasterRowBytes(int32_t width);
-
-// The largest preview raster pageplace renders: a side the raster device
-// holds (its sizes are 16-bit) and a pixel buffer a 32-bit host can spare
-// beside the image it makes of it. A larger raster is refused with
-// StatusNoMemory before anything is allocated or drawn.
-constexpr int64_t kMaxRasterSide = 32767;              // pixels
-constexpr int64_t kMaxRasterBytes = int64_t{1} << 30;  // rows x row bytes
 
 // The raster the preview is rendered into.
 struct RasterPlan {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "file_text.h"
@@ -83,6 +84,58 @@ TEST_F(PlaceCommand, SaysWhyAPageTooLargeForTheGeometryFails) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find(note), std::string::npos) << text;
+  }
+}
+
+// What a new user gets wrong, answered with what happened and what to do,
+// before anything is written.
+TEST_F(PlaceCommand, AnswersMistakesWithWhatToDo) {
+  std::string pdf = MakePdf("doc.pdf");
+  std::string eps = scratch_.Path("picture.eps");
+  std::ofstream(eps) << "%!PS-Adobe-3.0 EPSF-3.0\n";
+  std::vector<HandPage> pages(1);
+  pages[0].mediaBox = {0, 0, 5000, 5000};
+  std::string large = scratch_.Path("large.pdf");
+  WriteHandPdf(large, pages);
+  std::string out = scratch_.Path("out");
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string answer;
+  } cases[] = {
+      {{"place", eps, "-o", out}, 1, "is not a PDF file; place is for PDF pages"},
+      {{"place", USER_PASSWORD_PDF_PATH, "-o", out, "--no-dialog"},
+       1,
+       "protected by a password, and the filter answered no page without it: --no-dialog "
+       "leaves out the dialog"},
+      {{"info", USER_PASSWORD_PDF_PATH}, 1, "'filterhost place FILE -o DIR --password-prompt'"},
+      {{"place", large, "-o", out, "--dpi", "300"},
+       1,
+       "the preview would be 20833 x 20833 pixels (1241 MB); the PDF filter renders up to "
+       "32767 pixels a side and 1024 MB: choose a lower --dpi"},
+      {{"import", pdf, "-o", scratch_.Path("p.png"), "--preview"},
+       2,
+       "--preview of a PDF draws the page fitted into the --frame rectangle"},
+      {{"place", pdf, "-o", out, "--page", "2"},
+       1,
+       "page 2 is beyond the last page: the document has 1 page\n"},
+      {{"place", pdf, "-o", out, "--dpi", "96", "--dpi", "120"},
+       2,
+       "--dpi is given more than once"},
+      // The reason is the system's own words.
+      {{"place", pdf, "-o", out, "--thumbnails", scratch_.Path("missing/strip.png")},
+       1,
+       scratch_.Path("missing/strip.png") + ": "},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> argv = {FILTERHOST_PROGRAM};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    std::string report = scratch_.Path("report.txt");
+    EXPECT_EQ(RunCapturingBoth(argv, report), c.exitCode) << c.answer;
+    std::string text = ReadFileText(report);
+    std::erase(text, '\r');
+    EXPECT_NE(text.find(c.answer), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(out)) << c.answer;
   }
 }
 

@@ -45,7 +45,7 @@ class PlaceDialogDriver::Person {
   void ChooseWithKeys(HWND list);
   void ChooseResolutionThenAccept(HWND dialog);
   void Accept(HWND dialog);
-  bool SaveStrip(HWND dialog);
+  bool SaveStrip(HWND dialog, std::string* failure);
   void CancelWith(HWND dialog, const std::string& error);
 
   DialogAnswers answers_;
@@ -95,8 +95,7 @@ void PlaceDialogDriver::Person::AnswerPassword(HWND dialog) {
 void PlaceDialogDriver::Person::StartOnStrip(HWND dialog) {
   int pages = ListBoxCount(GetDlgItem(dialog, IDC_PAGE_LIST));
   if (answers_.page > pages) {
-    CancelWith(dialog, "page " + std::to_string(answers_.page) + " is beyond the document's " +
-                           std::to_string(pages) + " pages");
+    CancelWith(dialog, PageBeyondTheLast(answers_.page, pages));
     return;
   }
   if (answers_.page == 0) {
@@ -158,31 +157,42 @@ void PlaceDialogDriver::Person::Accept(HWND dialog) {
                "page " + std::to_string(answers_.page) + " could not be chosen in the strip");
     return;
   }
-  if (!SaveStrip(dialog)) {
-    CancelWith(dialog, "cannot write " + answers_.thumbnails);
+  std::string failure;
+  if (!SaveStrip(dialog, &failure)) {
+    CancelWith(dialog, failure);
     return;
   }
   Win32Click(GetDlgItem(dialog, IDOK));
 }
 
 // Saves the strip as the list drew it, once; true when none is wanted.
-bool PlaceDialogDriver::Person::SaveStrip(HWND dialog) {
+bool PlaceDialogDriver::Person::SaveStrip(HWND dialog, std::string* failure) {
   if (answers_.thumbnails.empty() || stripSaved_) return true;
   stripSaved_ = true;
   StagedOutputs outputs;
   std::string error;
   std::string staged = outputs.Stage(answers_.thumbnails, &error);
-  if (staged.empty() || !Win32SaveWindowPng(GetDlgItem(dialog, IDC_PAGE_LIST), staged.c_str()) ||
-      !outputs.Commit(&error))
+  if (staged.empty()) {
+    *failure = error;
     return false;
+  }
+  if (!Win32SaveWindowPng(GetDlgItem(dialog, IDC_PAGE_LIST), staged.c_str())) {
+    *failure = "cannot write " + answers_.thumbnails + ": the page strip does not print";
+    return false;
+  }
+  if (!outputs.Commit(&error)) {
+    *failure = error;
+    return false;
+  }
   notes_.push_back("wrote " + answers_.thumbnails + ": the page strip");
   return true;
 }
 
 void PlaceDialogDriver::Person::CancelWith(HWND dialog, const std::string& error) {
   if (error_.empty()) error_ = error;
-  if (Win32GetDialogTemplateId(dialog) == IDD_IMPORT_PDF && !SaveStrip(dialog))
-    notes_.push_back("cannot write " + answers_.thumbnails);
+  std::string failure;
+  if (Win32GetDialogTemplateId(dialog) == IDD_IMPORT_PDF && !SaveStrip(dialog, &failure))
+    notes_.push_back(failure);
   Win32Click(GetDlgItem(dialog, IDCANCEL));
 }
 

@@ -234,7 +234,7 @@ bool PlaceDialogDriver::Person::ChoosePage(HWND list, std::string* failure) {
   int pages = ListBoxCount(list);
   std::string page = "page " + std::to_string(answers_.page);
   if (answers_.page > pages) {
-    *failure = page + " is beyond the document's " + std::to_string(pages) + " pages";
+    *failure = PageBeyondTheLast(answers_.page, pages);
     return false;
   }
   if (answers_.page == 0) return true;
