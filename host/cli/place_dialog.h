@@ -3,10 +3,8 @@
 // scroll bar until the page is in view and the page clicked (or, in a strip
 // whose cells have no width, chosen with the arrow keys), the resolution
 // chosen in the list, then OK. The strip is saved whenever the import dialog
-// came, also when it is cancelled. Each target drives its own window system:
-// on Linux through the stand-in's automation script, which runs while the
-// dialog waits for input; on Windows from a second thread, with the messages
-// a mouse and keyboard send.
+// came, also when it is cancelled. The person acts through DialogPerson, on
+// either target's window system.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
 // The message boxes a filter shows while a case runs, each answered with its
 // first button: read from the stand-in's record on Linux; on Windows a
-// thread answers the boxes of the thread that made this object.
+// DialogPerson answers the boxes of the thread that made this object.
 #pragma once
 
 #include <memory>

@@ -1,77 +1,33 @@
-#include "message_boxes.h"
-
-#include <atomic>
 #include <mutex>
-#include <thread>
 #include <vector>
 
-#include "platform_win32.h"
+#include "automation/dialog_person.h"
+#include "message_boxes.h"
 
-namespace {
-
-// The text control of a message box.
-constexpr int kMessageBoxText = 0xFFFF;
-
-BOOL CALLBACK MatchMessageBox(HWND window, LPARAM found) {
-  char name[16] = "";
-  GetClassNameA(window, name, sizeof name);
-  if (lstrcmpA(name, "#32770") != 0 || !IsWindowVisible(window) ||
-      !GetDlgItem(window, kMessageBoxText))
-    return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
-  return FALSE;
-}
-
-HWND FirstButton(HWND box) {
-  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    char name[16] = "";
-    GetClassNameA(child, name, sizeof name);
-    if (lstrcmpiA(name, "Button") == 0) return child;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
+// A person who answers every message box of the thread with its first
+// button and keeps what it said; other dialogs are left alone.
 struct MessageBoxes::Watch {
-  DWORD owner = GetCurrentThreadId();
-  std::atomic<bool> stop{false};
   mutable std::mutex lock;
   std::vector<std::string> texts;
-  std::thread thread;
+  DialogPerson person{[this](DialogPerson& at) { Answer(at); }};
 
-  void Run() {
-    while (!stop) {
-      HWND box = nullptr;
-      EnumThreadWindows(owner, MatchMessageBox, reinterpret_cast<LPARAM>(&box));
-      if (!box) {
-        Sleep(5);
-        continue;
-      }
-      char text[512] = "";
-      GetDlgItemTextA(box, kMessageBoxText, text, sizeof text);
+  void Answer(DialogPerson& at) {
+    for (HWND box = at.NextDialog(); box; box = at.NextDialog()) {
+      HWND button = at.FirstButton(box);
+      if (!button) continue;
+      std::string text = at.MessageBoxText(box);
       {
         std::lock_guard<std::mutex> held(lock);
         texts.push_back(text);
       }
-      // What a click on the button sends.
-      HWND button = FirstButton(box);
-      if (button)
-        SendMessageA(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(button));
-      while (!stop && IsWindow(box) && IsWindowVisible(box)) Sleep(5);
+      at.Click(button);
     }
   }
 };
 
-MessageBoxes::MessageBoxes() : watch_(std::make_unique<Watch>()) {
-  watch_->thread = std::thread([this] { watch_->Run(); });
-}
+MessageBoxes::MessageBoxes() : watch_(std::make_unique<Watch>()) { watch_->person.Start(); }
 
-MessageBoxes::~MessageBoxes() {
-  watch_->stop = true;
-  watch_->thread.join();
-}
+MessageBoxes::~MessageBoxes() { watch_->person.Stop(); }
 
 int MessageBoxes::Count() const {
   std::lock_guard<std::mutex> held(watch_->lock);

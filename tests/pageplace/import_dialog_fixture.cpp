@@ -2,10 +2,9 @@
 
 #include <math.h>
 
-#include <atomic>
-#include <thread>
 #include <vector>
 
+#include "automation/dialog_person.h"
 #include "pageplace/resource_ids.h"
 #include "pdf_fixtures.h"
 #include "program_run.h"
@@ -33,20 +32,9 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
   return FALSE;
 }
 
-BOOL CALLBACK PostClose(HWND window, LPARAM) {
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  return TRUE;
-}
-
-// The thread's dialog once it shows, which it does when its set-up is done.
-HWND FindImportDialog(DWORD thread) {
-  HWND dialog = nullptr;
-  WaitFor([&] {
-    dialog = ThreadWindow(thread, "#32770", "Import PDF");
-    return dialog && IsWindowVisible(dialog);
-  });
-  return dialog;
-}
+// The person at the dialog while RunOptions runs: the helpers below act
+// through it.
+DialogPerson* g_person = nullptr;
 
 // The item's cell brought into view with the scroll bar's steps, as its
 // arrow sends them; the point in the middle of the cell.
@@ -56,7 +44,7 @@ POINT ScrollToItem(HWND list, int index) {
   for (int step = 0; step < kPages; ++step) {
     SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&cell));
     if (cell.left >= 0 && cell.right <= client.right) break;
-    SendMessageA(list, WM_HSCROLL, cell.left < 0 ? SB_LINELEFT : SB_LINERIGHT, 0);
+    g_person->ScrollColumns(list, cell.left < 0 ? -1 : 1);
   }
   return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
 }
@@ -66,19 +54,9 @@ POINT ScrollToItem(HWND list, int index) {
 double PageWidth(int index) { return 300.0 + 24 * index; }
 double PageHeight(int index) { return 400.0 + 10 * index; }
 
-bool WaitFor(const std::function<bool()>& done) {
-  for (int step = 0; step < 500; ++step) {
-    if (done()) return true;
-    Sleep(10);
-  }
-  return false;
-}
+bool WaitFor(const std::function<bool()>& done) { return g_person->WaitUntil(done, 5000); }
 
-std::string TextOf(HWND window) {
-  char text[256] = "";
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
+std::string TextOf(HWND window) { return g_person->Text(window); }
 
 HWND ThreadWindow(DWORD thread, const char* className, const char* caption) {
   WindowSearch search = {className, caption, nullptr};
@@ -92,21 +70,15 @@ std::string StatusLine(HWND dialog) { return TextOf(GetDlgItem(dialog, IDC_STATU
 
 int CurrentPage(HWND dialog) { return int(SendMessageA(List(dialog), LB_GETCURSEL, 0, 0)); }
 
-void Key(HWND window, UINT key) {
-  PostMessageA(window, WM_KEYDOWN, key, 1);
-  PostMessageA(window, WM_KEYUP, key, 0xC0000001);
-}
+void Key(HWND window, UINT key) { g_person->PressKey(window, key); }
 
 void ClickPage(HWND dialog, int index, bool twice) {
   HWND list = List(dialog);
   POINT at = ScrollToItem(list, index);
-  LPARAM where = MAKELPARAM(at.x, at.y);
-  PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, where);
-  PostMessageA(list, WM_LBUTTONUP, 0, where);
-  if (twice) {
-    PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, where);
-    PostMessageA(list, WM_LBUTTONUP, 0, where);
-  }
+  if (twice)
+    g_person->DoubleClickAt(list, at);
+  else
+    g_person->ClickAt(list, at);
   EXPECT_TRUE(WaitFor([&] { return CurrentPage(dialog) == index || !IsWindow(dialog); }));
 }
 
@@ -153,30 +125,27 @@ FilterRecord ImportDialog::Record(uint32_t flags) {
 }
 
 int ImportDialog::RunOptions(const std::function<void(HWND)>& act) {
-  const DWORD thread = GetCurrentThreadId();
-  std::atomic<bool> returned{false};
-  std::thread person([&] {
-    HWND dialog = FindImportDialog(thread);
-    if (!dialog || !IsWindowVisible(dialog)) {
-      ADD_FAILURE() << "the import dialog did not show";
-      // Whatever the command shows in its place is closed until it returns,
-      // so that the test fails instead of waiting in a modal loop.
-      while (!returned) {
-        EnumThreadWindows(thread, PostClose, 0);
-        Sleep(50);
+  DialogPerson person([&](DialogPerson& at) {
+    HWND dialog = at.NextDialog();
+    if (dialog && at.Text(dialog) == "Import PDF") {
+      act(dialog);
+      if (!at.WaitUntil([&] { return !IsWindow(dialog); }, 5000)) {
+        ADD_FAILURE() << "the dialog stayed open";
+        at.PressKey(List(dialog), VK_ESCAPE);
       }
       return;
     }
-    act(dialog);
-    if (!WaitFor([&] { return !IsWindow(dialog); })) {
-      ADD_FAILURE() << "the dialog stayed open";
-      Key(List(dialog), VK_ESCAPE);
-    }
+    ADD_FAILURE() << "the import dialog did not show";
+    // Whatever the command shows in its place is closed until it returns,
+    // so that the test fails instead of waiting in a modal loop.
+    for (; dialog; dialog = at.NextDialog()) at.Close(dialog);
   });
+  g_person = &person;
+  person.Start();
   FilterRecord record = Record();
   int result = entry_(CmdOptions, &record);
-  returned = true;
-  person.join();
+  person.Stop();
+  g_person = nullptr;
   EXPECT_EQ(record.status, 0);
   return result;
 }

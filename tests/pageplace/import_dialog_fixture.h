@@ -1,6 +1,7 @@
 // The import dialog of the built pageplace.dll under Windows' own window
-// system, with a person at it: a second thread that finds the dialog and
-// works it with the messages a mouse and keyboard make.
+// system, with a person at it (DialogPerson): a second thread that finds the
+// dialog and works it with the messages a mouse and keyboard make. The
+// helpers act through that person, inside RunOptions.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -137,6 +138,31 @@ TEST_F(PlaceCommand, AnswersMistakesWithWhatToDo) {
     EXPECT_NE(text.find(c.answer), std::string::npos) << text;
     EXPECT_FALSE(std::filesystem::exists(out)) << c.answer;
   }
+}
+
+// The strip's thumb is dragged to a page far along before the arrow's last
+// steps, so a page near the end costs what a page near the start does.
+TEST_F(PlaceCommand, AFarPageIsReachedAsSoonAsANearOne) {
+  PdfOptions options;
+  options.pages.assign(311, {300, 400});
+  options.withText = true;
+  std::string pdf = MakePdf("manual.pdf", options);
+  auto seconds = [&](int page) {
+    std::string report = scratch_.Path("report.txt");
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunCapturing({FILTERHOST_PROGRAM, "place", pdf, "-o", scratch_.Path("out"), "--page",
+                            std::to_string(page)},
+                           report),
+              0)
+        << ReadFileText(report);
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_NE(ReadFileText(report).find("Selected Page: " + std::to_string(page) + " of 311"),
+              std::string::npos);
+    return took.count();
+  };
+  double toPage3 = seconds(3), toPage300 = seconds(300);
+  EXPECT_LT(toPage300, 2 * toPage3 + 0.5)
+      << toPage3 << " s to page 3, " << toPage300 << " s to page 300";
 }
 
 TEST_F(PlaceCommand, RefusesMissingArguments) {

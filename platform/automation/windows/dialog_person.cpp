@@ -1,0 +1,211 @@
+// The person over real Win32: the steps' thread finds the dialogs of the
+// thread that started it and gives them the window messages of real input.
+// A message sent to another thread's window is handled by that thread before
+// the send returns, so a click has been taken when its call returns. Keys
+// are posted, as a keyboard's are, so that the dialog's loop sees them as a
+// dialog's keys (Enter, Escape, Tab); a marker posted behind them tells when
+// the loop has taken them.
+#include <atomic>
+#include <thread>
+
+#include "automation/dialog_person.h"
+
+namespace {
+
+// The text control of a message box.
+constexpr int kMessageBoxText = 0xFFFF;
+
+bool IsShownDialog(HWND window) {
+  char name[16] = "";
+  GetClassNameA(window, name, sizeof name);
+  return lstrcmpA(name, "#32770") == 0 && IsWindowVisible(window);
+}
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM found) {
+  if (!IsShownDialog(window)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// A dialog of the thread that shows.
+HWND ShownDialog(DWORD thread) {
+  HWND found = nullptr;
+  EnumThreadWindows(thread, MatchDialog, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+POINT Middle(HWND window) {
+  RECT client = {};
+  GetClientRect(window, &client);
+  return {(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+}
+
+}  // namespace
+
+class DialogPerson::Form {
+ public:
+  Form(Steps steps, DialogPerson* person) : steps_(std::move(steps)), person_(person) {}
+
+  void Start() {
+    owner = GetCurrentThreadId();
+    stopping = false;
+    hook_ = SetWindowsHookExA(WH_GETMESSAGE, SeeMessage, nullptr, owner);
+    thread_ = std::thread([this] { steps_(*person_); });
+  }
+
+  void Stop() {
+    stopping = true;
+    if (thread_.joinable()) thread_.join();
+    if (hook_) UnhookWindowsHookEx(hook_);
+    hook_ = nullptr;
+  }
+
+  // Waits until the owner's loop has taken every message posted to it
+  // before; false when Stop came first.
+  bool Settle() {
+    const long marker = ++posted_;
+    PostThreadMessageA(owner, MarkerMessage(), reinterpret_cast<WPARAM>(this), marker);
+    while (!stopping) {
+      if (taken_ >= marker) return true;
+      Sleep(1);
+    }
+    return false;
+  }
+
+  DWORD owner = 0;
+  std::atomic<bool> stopping{false};
+  HWND last = nullptr;  // the dialog NextDialog returned last
+
+ private:
+  static UINT MarkerMessage() {
+    static const UINT message = RegisterWindowMessageA("DialogPersonMarker");
+    return message;
+  }
+
+  // On the owner's thread, for each message its loop takes.
+  static LRESULT CALLBACK SeeMessage(int code, WPARAM wParam, LPARAM lParam) {
+    const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && !message->hwnd &&
+        message->message == MarkerMessage())
+      reinterpret_cast<Form*>(message->wParam)->taken_ = static_cast<long>(message->lParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  Steps steps_;
+  DialogPerson* person_;
+  std::thread thread_;
+  HHOOK hook_ = nullptr;
+  std::atomic<long> posted_{0};
+  std::atomic<long> taken_{0};
+};
+
+DialogPerson::DialogPerson(Steps steps) : form_(std::make_unique<Form>(std::move(steps), this)) {}
+
+DialogPerson::~DialogPerson() { Stop(); }
+
+void DialogPerson::Start() { form_->Start(); }
+
+void DialogPerson::Stop() { form_->Stop(); }
+
+HWND DialogPerson::NextDialog() {
+  HWND last = form_->last;
+  while (!form_->stopping) {
+    HWND dialog = ShownDialog(form_->owner);
+    if (dialog && (dialog != last || !IsWindowVisible(last))) return form_->last = dialog;
+    Sleep(10);
+  }
+  return nullptr;
+}
+
+bool DialogPerson::Running() const { return !form_->stopping; }
+
+bool DialogPerson::WaitUntil(const std::function<bool()>& done, int limitMs) {
+  for (int waited = 0;; waited += 10) {
+    if (done()) return true;
+    if (waited >= limitMs || form_->stopping) return false;
+    Sleep(10);
+  }
+}
+
+bool DialogPerson::Act(const std::function<void()>& work) {
+  if (form_->stopping) return false;
+  work();
+  return true;
+}
+
+// The mouse's messages, each handled before the next is sent, as a
+// person's clicks are.
+bool DialogPerson::ClickAt(HWND window, POINT at) {
+  if (!IsWindow(window)) return false;
+  LPARAM where = MAKELPARAM(at.x, at.y);
+  SendMessageA(window, WM_MOUSEMOVE, 0, where);
+  SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
+  SendMessageA(window, WM_LBUTTONUP, 0, where);
+  return true;
+}
+
+bool DialogPerson::DoubleClickAt(HWND window, POINT at) {
+  if (!ClickAt(window, at)) return false;
+  LPARAM where = MAKELPARAM(at.x, at.y);
+  SendMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, where);
+  SendMessageA(window, WM_LBUTTONUP, 0, where);
+  return true;
+}
+
+bool DialogPerson::Click(HWND window) { return ClickAt(window, Middle(window)); }
+
+bool DialogPerson::PressKey(HWND window, UINT virtualKey) {
+  if (!IsWindow(window)) return false;
+  PostMessageA(window, WM_KEYDOWN, virtualKey, 1);
+  PostMessageA(window, WM_KEYUP, virtualKey, 0xC0000001);
+  return form_->Settle();
+}
+
+bool DialogPerson::TypeText(HWND edit, const char* text) {
+  if (!IsWindow(edit)) return false;
+  for (const char* c = text; *c; ++c) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(*c), 1);
+  return true;
+}
+
+bool DialogPerson::ScrollColumns(HWND list, int columns) {
+  if (!IsWindow(list)) return false;
+  for (; columns != 0; columns += columns > 0 ? -1 : 1)
+    SendMessageA(list, WM_HSCROLL, columns > 0 ? SB_LINERIGHT : SB_LINELEFT, 0);
+  SendMessageA(list, WM_HSCROLL, SB_ENDSCROLL, 0);
+  return true;
+}
+
+bool DialogPerson::ScrollTo(HWND list, int position) {
+  if (!IsWindow(list)) return false;
+  SendMessageA(list, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position), 0);
+  SendMessageA(list, WM_HSCROLL, SB_ENDSCROLL, 0);
+  return true;
+}
+
+bool DialogPerson::Close(HWND window) { return PostMessageA(window, WM_CLOSE, 0, 0) != 0; }
+
+LRESULT DialogPerson::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return SendMessageA(window, message, wParam, lParam);
+}
+
+std::string DialogPerson::Text(HWND window) {
+  char text[512] = "";
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+std::string DialogPerson::MessageBoxText(HWND box) {
+  char text[512] = "";
+  GetDlgItemTextA(box, kMessageBoxText, text, sizeof text);
+  return text;
+}
+
+HWND DialogPerson::FirstButton(HWND box) {
+  if (!GetDlgItem(box, kMessageBoxText)) return nullptr;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char name[16] = "";
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, "Button") == 0) return child;
+  }
+  return nullptr;
+}
