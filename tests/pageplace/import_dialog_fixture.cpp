@@ -152,7 +152,7 @@ FilterRecord ImportDialog::Record(uint32_t flags) {
   return record;
 }
 
-int ImportDialog::RunOptions(const std::function<void(HWND)>& act) {
+int ImportDialog::RunOptions(const std::function<void(HWND)>& act, int32_t* status) {
   const DWORD thread = GetCurrentThreadId();
   std::atomic<bool> returned{false};
   std::thread person([&] {
@@ -177,7 +177,10 @@ int ImportDialog::RunOptions(const std::function<void(HWND)>& act) {
   int result = entry_(CmdOptions, &record);
   returned = true;
   person.join();
-  EXPECT_EQ(record.status, 0);
+  if (status)
+    *status = record.status;
+  else
+    EXPECT_EQ(record.status, 0);
   return result;
 }
 
