@@ -81,7 +81,8 @@ TEST_F(LocalePlacement, CommaLocalesGiveTheSameEpsAsC) {
   for (const std::string& name : CommaLocales()) {
     SCOPED_TRACE(name);
     ScopedLocale locale(name);
-    ASSERT_TRUE(locale.WritesCommas()) << "the locale is missing; scripts/bootstrap makes it";
+    ASSERT_TRUE(locale.WritesCommas())
+        << name << " cannot be set (scripts/bootstrap makes the Linux one)";
     const Placed inComma = place();
     EXPECT_EQ(inComma.eps, inC.eps);
     EXPECT_TRUE(inComma.rows == inC.rows) << "the preview raster differs";

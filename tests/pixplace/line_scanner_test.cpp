@@ -66,18 +66,14 @@ TEST(LineScanner, FloatsReadAlikeInEveryLocale) {
       {"1e400 1e-400 -", {HUGE_VALF, 0, -7}},
       {"inf -infinity 3", {HUGE_VALF, -HUGE_VALF, 3}},
   };
-  std::vector<std::string> locales = CommaLocales();
-  locales.insert(locales.begin(), "C");
-  for (const std::string& name : locales) {
-    ScopedLocale locale(name);
-    ASSERT_TRUE(name == "C" || locale.WritesCommas()) << name << " is missing";
+  InCAndCommaLocales([&](const std::string& name) {
     for (const auto& c : cases) {
       float v[3] = {-7, -7, -7};
       CLineScanner(c.line).Float(&v[0]).Float(&v[1]).Float(&v[2]);
       for (int i = 0; i < 3; ++i)
         EXPECT_EQ(v[i], c.values[i]) << name << ": " << c.line << " #" << i;
     }
-  }
+  });
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ TEST_F(ModuleTest, CommaLocalesReadTheSameClippingPath) {
   ASSERT_EQ(inC.size(), 12u + 5 * 9 + 16);
   for (const std::string& name : CommaLocales()) {
     ScopedLocale locale(name);
-    ASSERT_TRUE(locale.WritesCommas()) << name << " is missing";
+    ASSERT_TRUE(locale.WritesCommas())
+        << name << " cannot be set (scripts/bootstrap makes the Linux one)";
     EXPECT_EQ(extraData(), inC) << name;
   }
 }

@@ -97,16 +97,12 @@ TEST(DscEdit, BoxesAreWrittenAlikeInEveryLocale) {
       {{612.0000001, 792}, "%%B: 0 0 612 792\n%%HiResBoundingBox: 0 0 612 792\n"},
       {{0.0004, 14400.5}, "%%B: 0 0 0 14401\n%%HiResBoundingBox: 0 0 0 14400.5\n"},
   };
-  std::vector<std::string> locales = CommaLocales();
-  locales.insert(locales.begin(), "C");
-  for (const std::string& name : locales) {
-    ScopedLocale locale(name);
-    ASSERT_TRUE(name == "C" || locale.WritesCommas()) << name << " is missing";
+  InCAndCommaLocales([&](const std::string& name) {
     for (const auto& c : cases) {
       EXPECT_EQ(BoundingBoxLine("%%B:", c.box) + HiResBoundingBoxLine(c.box), c.lines)
           << name << ": " << c.box.width << " x " << c.box.height;
     }
-  }
+  });
 }
 
 }  // namespace

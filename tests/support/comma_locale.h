@@ -3,6 +3,7 @@
 // the C library with it and must write and read numbers as before.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <locale.h>
 #include <string.h>
 
@@ -36,3 +37,16 @@ class ScopedLocale {
   std::string before_;
   bool set_ = false;
 };
+
+// Calls check(name) under "C", then under each comma locale; one that cannot
+// be set fails the test.
+template <typename Check>
+void InCAndCommaLocales(const Check& check) {
+  check(std::string("C"));
+  for (const std::string& name : CommaLocales()) {
+    ScopedLocale locale(name);
+    ASSERT_TRUE(locale.WritesCommas())
+        << name << " cannot be set (scripts/bootstrap makes the Linux one)";
+    check(name);
+  }
+}
