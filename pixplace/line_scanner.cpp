@@ -1,12 +1,41 @@
 #include "line_scanner.h"
 
-#include <stdlib.h>
+#include <math.h>
 #include <string.h>
+
+#include <algorithm>
+#include <charconv>
 
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What a number beyond float's range becomes: infinite when it is too large,
+// zero when too small, with its sign.
+float OutOfRange(const char* start, const char* end) {
+  double wide;
+  if (std::from_chars(start, end, wide).ec == std::errc()) return static_cast<float>(wide);
+  const char* exponent = std::find_if(start, end, [](char c) { return c == 'e' || c == 'E'; });
+  const bool tiny = exponent + 1 < end && exponent[1] == '-';
+  const float magnitude = tiny ? 0.0f : HUGE_VALF;
+  return *start == '-' ? -magnitude : magnitude;
+}
+
+// Reads a number as strtof does in the C locale, whatever locale the host
+// has set: a decimal point, an optional sign and exponent, inf and nan. The
+// end of the number, or text when there is none.
+const char* ReadFloat(const char* text, float* out) {
+  const char* start = text;
+  if (*start == '+') {
+    if (start[1] == '-' || start[1] == '+') return text;
+    ++start;
+  }
+  const auto [end, error] = std::from_chars(start, start + strlen(start), *out);
+  if (end == start) return text;
+  if (error == std::errc::result_out_of_range) *out = OutOfRange(start, end);
+  return end;
+}
 
 }  // namespace
 
@@ -75,10 +104,8 @@ CLineScanner& CLineScanner::SkipInt() {
 CLineScanner& CLineScanner::Float(float* out) {
   if (failed) return *this;
   SkipSpace();
-  char* end;
-  float value = strtof(pos, &end);
+  const char* end = ReadFloat(pos, out);
   failed = end == pos;
-  if (!failed) *out = value;
   pos = end;
   return *this;
 }

@@ -1,9 +1,9 @@
 #include "dsc_edit.h"
 
 #include <math.h>
-#include <stdio.h>
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace {
@@ -15,10 +15,13 @@ bool StartsWith(std::string_view line, std::string_view prefix) {
 // Points rounded to thousandths, so that a size like 612.0000001 stays 612.
 double Thousandths(double points) { return nearbyint(points * 1000) / 1000; }
 
+// Written with a decimal point whatever the C locale says: a host may set
+// one whose separator is a comma, which no PostScript reader accepts.
 std::string Number(double points) {
-  char text[32];
-  snprintf(text, sizeof text, "%.3f", Thousandths(points));
-  std::string number = text;
+  char text[400];
+  const auto written =
+      std::to_chars(text, text + sizeof text, Thousandths(points), std::chars_format::fixed, 3);
+  std::string number(text, written.ptr);
   number.erase(number.find_last_not_of('0') + 1);
   if (number.back() == '.') number.pop_back();
   return number;

@@ -2,7 +2,6 @@
 
 #include <FontInfo.h>
 #include <Page.h>
-#include <ctype.h>
 
 #include <string>
 
@@ -32,11 +31,12 @@ const char* SubtypeOf(FontInfo::Type type) {
   }
 }
 
-// A subset font is named "ABCDEF+Name".
+// A subset font is named "ABCDEF+Name": six ASCII capitals, which the
+// host's C locale must not widen to its own letters.
 std::string WithoutSubsetTag(const std::string& name) {
   if (name.size() < 8 || name[6] != '+') return name;
   for (int i = 0; i < 6; ++i) {
-    if (!isupper(static_cast<unsigned char>(name[i]))) return name;
+    if (name[i] < 'A' || name[i] > 'Z') return name;
   }
   return name.substr(7);
 }

@@ -116,6 +116,25 @@ TEST_F(MfcTest, TemplateInNoRegisteredModuleGivesMinusOne) {
   EXPECT_TRUE(::IsWindowEnabled(host));
 }
 
+// The class library's loop posts a quit it ends on again, with its exit
+// code, for the owner's loop; the next dialog ends at once on it.
+TEST_F(MfcTest, QuitEndsTheDialogAndIsPostedAgain) {
+  ChoiceDialog first(CWnd::FromHandle(host));
+  script.On(300, [](HWND) { ::PostQuitMessage(42); });
+  bool nextRan = false;
+  script.On(300, [&](HWND) { nextRan = true; });
+  EXPECT_EQ(first.DoModal(), -1);
+  ChoiceDialog next(CWnd::FromHandle(host));
+  EXPECT_EQ(next.DoModal(), -1);
+  EXPECT_FALSE(nextRan);
+  EXPECT_TRUE(::IsWindowEnabled(host));
+  EXPECT_EQ(first.m_hWnd, nullptr);
+  MSG msg;
+  ASSERT_TRUE(::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, (WPARAM)42);
+  EXPECT_FALSE(::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "posted once";
+}
+
 TEST_F(MfcTest, EscapeReachesTheDialogThroughPreTranslateMessage) {
   ChoiceDialog dialog(CWnd::FromHandle(host));
   script.On(300, [&](HWND window) {

@@ -78,6 +78,28 @@ TEST_F(ImportDialog, ChoicesComeBackOnlyWhenTheDialogIsAccepted) {
   }
 }
 
+// A quit the host's thread gets while the dialog runs ends the dialog
+// unaccepted and is posted again, with its exit code, for the host's loop.
+TEST_F(ImportDialog, AQuitEndsTheDialogAndStaysForTheHostsLoop) {
+  const Choice before = Chosen();
+  const DWORD thread = GetCurrentThreadId();
+  int32_t status = 0;
+  EXPECT_EQ(RunOptions(
+                [&](HWND dialog) {
+                  ClickPage(dialog, 4);
+                  PostThreadMessageA(thread, WM_QUIT, 42, 0);
+                },
+                &status),
+            0);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, (WPARAM)42);
+  EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "posted once";
+  const Choice after = Chosen();
+  EXPECT_EQ(after.page, before.page);
+  EXPECT_EQ(after.resolution, before.resolution);
+}
+
 // The strip's tooltips, one tool a visible column, made by the class
 // library's tooltip control with Windows' own tooltip class.
 TEST_F(ImportDialog, TheStripHasItsTooltips) {

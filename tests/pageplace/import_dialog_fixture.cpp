@@ -124,7 +124,7 @@ FilterRecord ImportDialog::Record(uint32_t flags) {
   return record;
 }
 
-int ImportDialog::RunOptions(const std::function<void(HWND)>& act) {
+int ImportDialog::RunOptions(const std::function<void(HWND)>& act, int32_t* status) {
   DialogPerson person([&](DialogPerson& at) {
     HWND dialog = at.NextDialog();
     if (dialog && at.Text(dialog) == "Import PDF") {
@@ -146,7 +146,10 @@ int ImportDialog::RunOptions(const std::function<void(HWND)>& act) {
   int result = entry_(CmdOptions, &record);
   person.Stop();
   g_person = nullptr;
-  EXPECT_EQ(record.status, 0);
+  if (status)
+    *status = record.status;
+  else
+    EXPECT_EQ(record.status, 0);
   return result;
 }
 

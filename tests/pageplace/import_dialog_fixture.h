@@ -53,8 +53,9 @@ class ImportDialog : public ::testing::Test {
 
   FilterRecord Record(uint32_t flags = 0);
   // The options command with a person at the dialog, who does what act
-  // does; Escape ends a dialog that act left open.
-  int RunOptions(const std::function<void(HWND)>& act);
+  // does; Escape ends a dialog that act left open. The record's status goes
+  // to *status, or must be 0 when status is null.
+  int RunOptions(const std::function<void(HWND)>& act, int32_t* status = nullptr);
   // What the info command answers after the dialog: the chosen page at the
   // chosen resolution.
   Choice Chosen();

@@ -1,6 +1,9 @@
 #include "line_scanner.h"
 
 #include <gtest/gtest.h>
+#include <math.h>
+
+#include "comma_locale.h"
 
 namespace {
 
@@ -45,6 +48,32 @@ TEST(LineScanner, FloatsReadLikeTheHeaderWritesThem) {
   float z = 9;
   CLineScanner("m").Float(&z);
   EXPECT_EQ(z, 9) << "no number leaves the value";
+}
+
+// Clipping path points are written with a decimal point; the host's C locale
+// does not change how they read.
+TEST(LineScanner, FloatsReadAlikeInEveryLocale) {
+  const struct {
+    const char* line;
+    float values[3];
+  } cases[] = {
+      {"72.50 -0.25 m", {72.5f, -0.25f, -7}},
+      {"+1.5 .5 5.", {1.5f, 0.5f, 5}},
+      {"1e3 2.5E-1 -3e+2", {1000, 0.25f, -300}},
+      {"1,5 2", {1, -7, -7}},
+      {"+-1 2", {-7, -7, -7}},
+      {"1e50 -1e50 1e-50", {HUGE_VALF, -HUGE_VALF, 0}},
+      {"1e400 1e-400 -", {HUGE_VALF, 0, -7}},
+      {"inf -infinity 3", {HUGE_VALF, -HUGE_VALF, 3}},
+  };
+  InCAndCommaLocales([&](const std::string& name) {
+    for (const auto& c : cases) {
+      float v[3] = {-7, -7, -7};
+      CLineScanner(c.line).Float(&v[0]).Float(&v[1]).Float(&v[2]);
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(v[i], c.values[i]) << name << ": " << c.line << " #" << i;
+    }
+  });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include "comma_locale.h"
 #include "eps_fixtures.h"
 #include "filter_driver.h"
 
@@ -85,6 +86,39 @@ TEST_F(ModuleTest, DeliversACropWithItsExtraData) {
   EXPECT_EQ(extra[14 + 8 + 17], 0x48);
   EXPECT_EQ(host.Call(filter, CmdRelease, record.get()), 1);
   EXPECT_EQ(record->extraData, nullptr);
+}
+
+// The clipping path's points have decimal points, which a host's comma
+// locale must not cut off.
+TEST_F(ModuleTest, CommaLocalesReadTheSameClippingPath) {
+  EpsFixture fixture{"clip", PatternImage(40, 30, 8, 3), {}};
+  fixture.options.clipPath = {{'m', {1.25f, 2.5f}},
+                              {'L', {30.75f, 4.13f}},
+                              {'C', {20.5f, 10.25f, 15.75f, 12.5f, 10.01f, 20.99f}},
+                              {'z', {}}};
+  const Bytes eps = fixture.Write();
+  auto extraData = [&] {
+    auto record = driver.RecordForBytes(eps);
+    Bytes extra;
+    EXPECT_EQ(host.Call(filter, CmdGetInfo, record.get()), 1);
+    EXPECT_EQ(host.Call(filter, CmdImport, record.get()), 1);
+    if (record->extraData) {
+      uint32_t size;
+      memcpy(&size, record->extraData, 4);
+      const uint8_t* bytes = static_cast<const uint8_t*>(record->extraData);
+      extra.assign(bytes, bytes + size);
+    }
+    EXPECT_EQ(host.Call(filter, CmdRelease, record.get()), 1);
+    return extra;
+  };
+  const Bytes inC = extraData();
+  ASSERT_EQ(inC.size(), 12u + 5 * 9 + 16);
+  for (const std::string& name : CommaLocales()) {
+    ScopedLocale locale(name);
+    ASSERT_TRUE(locale.WritesCommas())
+        << name << " cannot be set (scripts/bootstrap makes the Linux one)";
+    EXPECT_EQ(extraData(), inC) << name;
+  }
 }
 
 TEST_F(ModuleTest, ReportsStatusesThroughTheModule) {

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "comma_locale.h"
 #include "dsc_edit.h"
 
 namespace {
@@ -83,6 +84,25 @@ TEST(DscEdit, StopsAtTheFirstRefusalOfTheSink) {
   int32_t answer = editor.Feed(kRendered);
   EXPECT_EQ(answer, 7);
   EXPECT_EQ(calls, 2);
+}
+
+// Boxes are written with a point and without trailing zeros, whatever C
+// locale the host has set.
+TEST(DscEdit, BoxesAreWrittenAlikeInEveryLocale) {
+  const struct {
+    PageBox box;
+    const char* lines;
+  } cases[] = {
+      {{595.276, 841.89}, "%%B: 0 0 596 842\n%%HiResBoundingBox: 0 0 595.276 841.89\n"},
+      {{612.0000001, 792}, "%%B: 0 0 612 792\n%%HiResBoundingBox: 0 0 612 792\n"},
+      {{0.0004, 14400.5}, "%%B: 0 0 0 14401\n%%HiResBoundingBox: 0 0 0 14400.5\n"},
+  };
+  InCAndCommaLocales([&](const std::string& name) {
+    for (const auto& c : cases) {
+      EXPECT_EQ(BoundingBoxLine("%%B:", c.box) + HiResBoundingBoxLine(c.box), c.lines)
+          << name << ": " << c.box.width << " x " << c.box.height;
+    }
+  });
 }
 
 }  // namespace

@@ -190,6 +190,25 @@ TEST_F(UiTest, DialogThatIgnoresCancelStillEnds) {
   EXPECT_EQ(RunDialog(host, 200, &log), IDOK);
 }
 
+// A quit ends the dialog and is posted again with its exit code, so that the
+// owner's loop (here the next dialog's) ends too, until one takes it.
+TEST_F(UiTest, QuitEndsTheDialogAndIsPostedAgain) {
+  DialogLog log;
+  script.On(200, [](HWND) { PostQuitMessage(42); });
+  bool nextRan = false;
+  script.On(200, [&](HWND) { nextRan = true; });
+  RunDialog(host, 200, &log);
+  RunDialog(host, 200, &log);
+  EXPECT_FALSE(nextRan);
+  EXPECT_TRUE(IsWindowEnabled(host));
+  EXPECT_EQ(Win32UnattendedDialogs(), 0);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.message, (UINT)WM_QUIT);
+  EXPECT_EQ(msg.wParam, (WPARAM)42);
+  EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "posted once";
+}
+
 TEST_F(UiTest, StepForAnotherDialogDoesNotRun) {
   DialogLog log;
   bool ran = false;

@@ -23,8 +23,7 @@ bool SaveControlPicture(HWND control, const std::string& path, std::string* erro
   WindowPicture picture;
   if (!DrawIntoPicture(
           client.right, client.bottom,
-          [&](HDC memory) { return PrintWindow(control, memory, PW_CLIENTONLY) != 0; },
-          &picture)) {
+          [&](HDC memory) { return PrintWindow(control, memory, PW_CLIENTONLY) != 0; }, &picture)) {
     *error = "the control does not print";
     return false;
   }

@@ -163,7 +163,8 @@ bool DialogPerson::PressKey(HWND window, UINT virtualKey) {
 
 bool DialogPerson::TypeText(HWND edit, const char* text) {
   if (!IsWindow(edit)) return false;
-  for (const char* c = text; *c; ++c) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(*c), 1);
+  for (const char* c = text; *c; ++c)
+    SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(*c), 1);
   return true;
 }
 

@@ -133,14 +133,22 @@ bool CWnd::WalkPreTranslateTree(MSG* msg) {
   return false;
 }
 
-// A loop that ends on WM_QUIT does not post it again (see the window system).
+// A loop that ends on WM_QUIT posts it again with its exit code, so that the
+// loop of the window's owner ends too; one that GetMessage fails just ends.
 int CWnd::RunModalLoop() {
   MSG msg;
-  while (m_continueModal && ::IsWindow(m_hWnd) && ::GetMessageA(&msg, nullptr, 0, 0))
+  while (m_continueModal && ::IsWindow(m_hWnd)) {
+    const BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+    if (got == -1) break;
+    if (!got) {
+      ::PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
     if (!WalkPreTranslateTree(&msg)) {
       ::TranslateMessage(&msg);
       ::DispatchMessageA(&msg);
     }
+  }
   m_continueModal = false;
   return m_modalResult;
 }

@@ -13,7 +13,8 @@
 // A dialog that is idle while the front step waits for another template (or
 // no step is left) has nobody to answer it: it is cancelled as with the
 // Escape key and noted in the unattended count; if it is still open at the
-// next idle moment, GetMessage returns FALSE, as after WM_QUIT.
+// next idle moment, GetMessage fails (-1): nothing can come any more, and
+// the loop ends without the quit it would post again after WM_QUIT.
 //
 // Input is refused (FALSE) for a window that is gone, hidden or disabled, or
 // whose top-level window is disabled, as a user could not reach it.

@@ -9,8 +9,8 @@
 // queue is empty, GetMessage first hands out WM_PAINT for windows with an
 // update area and then asks the automation script (win32_automation.h) to act
 // for the user; with nobody to act, an open dialog is cancelled as with the
-// Escape key, and after that GetMessage returns FALSE (WM_QUIT), so no loop
-// waits for ever.
+// Escape key, and after that GetMessage fails (-1), so no loop waits for
+// ever. A quit (PostQuitMessage) makes GetMessage return FALSE as usual.
 //
 // Dialog units become pixels with fixed base units: 6 x 13 pixels for a dialog
 // with its own font (DS_SETFONT), whatever the face and size, else 8 x 16.

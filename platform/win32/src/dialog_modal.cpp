@@ -18,11 +18,18 @@ INT_PTR RunModal(HWND dialog) {
   if (disableOwner) EnableWindow(owner, FALSE);
   if (IsRunning(dialog)) ShowWindow(dialog, SW_SHOW);
   MSG msg;
-  while (IsRunning(dialog) && GetMessageA(&msg, nullptr, 0, 0))
+  while (IsRunning(dialog)) {
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got == -1) break;
+    if (!got) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
     if (!IsDialogMessageA(dialog, &msg)) {
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
     }
+  }
   Window* window = DialogOf(dialog);
   INT_PTR result = window && window->dialog->ended ? window->dialog->result : -1;
   if (disableOwner) EnableWindow(owner, TRUE);
@@ -45,8 +52,9 @@ HWND ActiveDialog() {
 
 using namespace win32;
 
-// A loop that ends on WM_QUIT does not post it again: the quit that comes when
-// nobody is left to answer a dialog would otherwise end the next dialog too.
+// A loop that ends on WM_QUIT posts it again with its exit code, so that the
+// owner's loop ends too. One that GetMessage fails, as when nobody is left to
+// answer the dialog, just ends: the next dialog runs as any other.
 INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC proc,
                                LPARAM param) {
   HWND dialog = CreateDialogParamA(instance, name, parent, proc, param);

@@ -130,9 +130,10 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT first, UINT last) {
     if (TakePosted(msg, window, first, last, true)) return TRUE;
     if (TakeQuit(msg)) return FALSE;
     if (TakePaint(msg, window, first, last)) return TRUE;
+    // Nothing can come any more: a failure, where Windows would wait.
     if (!RunIdleStep()) {
-      *msg = MakeMessage(nullptr, WM_QUIT, 0, 0);
-      return FALSE;
+      *msg = MakeMessage(nullptr, WM_NULL, 0, 0);
+      return -1;
     }
   }
 }
