@@ -13,6 +13,9 @@ function(add_filter_exports target)
   if(WIN32)
     target_sources(${target} PRIVATE ${FILTER_EXPORTS_DEF})
     set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".dll")
+    # The linker's map beside the DLL names every archive linked in, which
+    # the package's notices must cover.
+    target_link_options(${target} PRIVATE -Wl,-Map=$<TARGET_FILE_DIR:${target}>/${target}.map)
   else()
     set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so"
       LINK_DEPENDS ${FILTER_EXPORTS_SCRIPT})
