@@ -24,6 +24,9 @@ function(add_filter_exports target)
     list(GET version 1 minor)
     target_link_options(${target} PRIVATE -Wl,--subsystem,windows:${FILTER_WINDOWS_VERSION}
       -Wl,--major-os-version,${major} -Wl,--minor-os-version,${minor})
+    # The linker's map beside the DLL names every archive linked in, which
+    # the package's notices must cover.
+    target_link_options(${target} PRIVATE -Wl,-Map=$<TARGET_FILE_DIR:${target}>/${target}.map)
   else()
     set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so"
       LINK_DEPENDS ${FILTER_EXPORTS_SCRIPT})

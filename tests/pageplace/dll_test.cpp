@@ -14,6 +14,8 @@
 #include "pageplace/resource_ids.h"
 #include "pdf_fixtures.h"
 #include "platform_win32.h"
+// After windows.h, which it needs.
+#include <winver.h>
 #include "program_run.h"
 
 namespace {
@@ -126,6 +128,39 @@ TEST_F(PageplaceDll, CarriesTheDescriptorDialogsStringsAndResolutionList) {
     EXPECT_GT(LoadStringA(module, id, text, sizeof text), 0) << id;
   ASSERT_GT(LoadStringA(module, IDS_PAGE_TIP, text, sizeof text), 0);
   EXPECT_STREQ(text, "Page %d");
+}
+
+// What a host or a person reads from the file's properties: the project's
+// version in the fixed part and in the strings.
+TEST_F(PageplaceDll, CarriesTheProjectsVersion) {
+  const std::string path = BesideThisProgram("pageplace.dll");
+  DWORD unused = 0;
+  const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &unused);
+  ASSERT_GT(size, 0u) << "error " << GetLastError();
+  std::vector<char> info(size);
+  ASSERT_TRUE(GetFileVersionInfoA(path.c_str(), 0, size, info.data()));
+  void* value = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueA(info.data(), "\\", &value, &length));
+  ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
+  const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+  EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+  EXPECT_EQ(fixed->dwFileVersionMS, DWORD(MAKELONG(EXPECTED_MINOR, EXPECTED_MAJOR)));
+  EXPECT_EQ(fixed->dwFileVersionLS, DWORD(MAKELONG(0, EXPECTED_PATCH)));
+  EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+  EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
+  EXPECT_EQ(fixed->dwFileType, DWORD(VFT_DLL));
+  const struct {
+    const char* name;
+    const char* text;
+  } strings[] = {{"FileVersion", EXPECTED_VERSION},
+                 {"ProductVersion", EXPECTED_VERSION},
+                 {"OriginalFilename", "pageplace.dll"}};
+  for (const auto& string : strings) {
+    const std::string key = std::string("\\StringFileInfo\\040904B0\\") + string.name;
+    ASSERT_TRUE(VerQueryValueA(info.data(), key.c_str(), &value, &length)) << key;
+    EXPECT_STREQ(static_cast<const char*>(value), string.text) << key;
+  }
 }
 
 TEST_F(PageplaceDll, OptionsWithoutDialogAnswerAtOnce) {

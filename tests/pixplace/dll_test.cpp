@@ -10,6 +10,8 @@
 #include "eps_fixtures.h"
 #include "filter_api/filter_record.h"
 #include "platform_win32.h"
+// After windows.h, which it needs.
+#include <winver.h>
 #include "program_run.h"
 
 namespace {
@@ -54,6 +56,21 @@ class PixplaceDll : public ::testing::Test {
 TEST_F(PixplaceDll, ExportsTheEntryUnderItsPlainNameOnly) {
   for (const char* name : {"FilterEntry@8", "_FilterEntry@8", "ImportImage", "g_version7"})
     EXPECT_EQ(GetProcAddress(module, name), nullptr) << name;
+}
+
+BOOL CALLBACK CountType(HMODULE, LPSTR, LONG_PTR count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+// A host lists this filter by its file alone: the DLL carries no resources,
+// no version among them.
+TEST_F(PixplaceDll, CarriesNoResources) {
+  int types = 0;
+  EXPECT_FALSE(EnumResourceTypesA(module, CountType, reinterpret_cast<LONG_PTR>(&types)));
+  EXPECT_EQ(types, 0);
+  DWORD unused = 0;
+  EXPECT_EQ(GetFileVersionInfoSizeA(BesideThisProgram("pixplace.dll").c_str(), &unused), 0u);
 }
 
 TEST_F(PixplaceDll, DeliversTheRowsAndExtraDataOfEveryLayoutAndDepth) {
