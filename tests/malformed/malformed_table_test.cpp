@@ -531,9 +531,22 @@ class MalformedInput : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedInput, FailsCleanly) { RunCase(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Table, MalformedInput, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MalformedCase>& info) {
-                           return std::string(info.param.name);
-                         });
+std::vector<MalformedCase> CasesFor(FilterKind filter) {
+  std::vector<MalformedCase> cases;
+  for (const MalformedCase& c : kCases)
+    if (c.filter == filter) cases.push_back(c);
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<MalformedCase>& info) {
+  return info.param.name;
+}
+
+// Named by the filter each case goes to, so that each filter's tests run
+// alone (ctest -R '^pixplace\.' or '^pageplace\.').
+INSTANTIATE_TEST_SUITE_P(Eps, MalformedInput, ::testing::ValuesIn(CasesFor(FilterKind::Eps)),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Pdf, MalformedInput, ::testing::ValuesIn(CasesFor(FilterKind::Pdf)),
+                         CaseName);
 
 }  // namespace
