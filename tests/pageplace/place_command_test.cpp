@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "byte_paths.h"
 #include "file_text.h"
 #include "pdf_fixtures.h"
 #include "place_command.h"
@@ -39,6 +40,32 @@ TEST_F(PlaceCommand, WritesPreviewAndEps) {
   ASSERT_TRUE(PngSize(ReadFileText(folder + "/preview.png"), &width, &height));
   EXPECT_EQ(width, 612u);
   EXPECT_EQ(height, 792u);
+}
+
+// Paths are the system's bytes, taken as they are: the output folder is
+// made and written in a folder named in the ANSI code page, and with its
+// preview as long a path as Windows' ANSI calls take, with nothing else
+// left beside the two files.
+TEST_F(PlaceCommand, WritesIntoFoldersOfTheCodePageAndPathsOfTheLongestLength) {
+  const std::string dir = scratch_.Folder();
+  for (const std::string& name :
+       {kCodePageFolderName, NameForLongestPath(dir, "placed/preview.png")}) {
+    const std::string folder = dir + "/" + name, placed = folder + "/placed";
+    ASSERT_TRUE(MakeFolder(folder)) << folder;
+    std::string error;
+    ASSERT_TRUE(WriteTestPdf(folder + "/doc.pdf", {}, &error)) << error;
+    std::string report = scratch_.Path("report.txt");
+    EXPECT_EQ(RunCapturingBoth(
+                  {FILTERHOST_PROGRAM, "place", folder + "/doc.pdf", "-o", placed, "--no-dialog"},
+                  report),
+              0)
+        << ReadFileText(report);
+    EXPECT_EQ(FolderNames(placed), (std::vector<std::string>{"page.eps", "preview.png"}));
+    uint32_t width = 0, height = 0;
+    EXPECT_TRUE(PngSize(ReadFileText(placed + "/preview.png"), &width, &height));
+    EXPECT_EQ(width, 612u);
+    EXPECT_EQ(height, 792u);
+  }
 }
 
 TEST_F(PlaceCommand, ReportsTheStatusByName) {

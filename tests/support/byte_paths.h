@@ -1,0 +1,29 @@
+// Folders named by the system's byte strings, made and read with the
+// system's own calls: on Windows the ANSI code page's bytes, which
+// std::filesystem would take as UTF-8. Each platform has its form of this in
+// a file of its own.
+#pragma once
+
+#include <stddef.h>
+
+#include <string>
+#include <vector>
+
+// A user's folder with letters beyond ASCII, a u with umlaut and an e with
+// acute accent, in the bytes of Windows-1252, the ANSI code page of a
+// Western European Windows.
+inline const std::string kCodePageFolderName = "Ausgabe f\xFCr Jos\xE9";
+
+// The longest path the ANSI calls of Windows take: MAX_PATH less its zero.
+constexpr size_t kLongestPath = 259;
+
+// Makes one folder; false when it cannot.
+bool MakeFolder(const std::string& path);
+// The names in a folder, sorted, without "." and ".."; empty when the folder
+// cannot be read.
+std::vector<std::string> FolderNames(const std::string& folder);
+// A name for a folder in parent that makes parent/NAME/file kLongestPath
+// bytes long.
+inline std::string NameForLongestPath(const std::string& parent, const std::string& file) {
+  return std::string(kLongestPath - parent.size() - 1 - file.size() - 1, 'L');
+}
