@@ -22,6 +22,11 @@ std::string ExecutableFolder();
 // A number that tells this process from the others running.
 unsigned ProcessId();
 
+// Sets the process up as the commands expect it: on Linux a write beyond the
+// file size limit (ulimit -f) then fails, as on a full disk, where it would
+// end the process and leave its temporary files behind.
+void StartProgram();
+
 // Paths are the system's byte strings (the ANSI code page on Windows), taken
 // and handed to the system's calls as they are, never converted.
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr char kInputChanged[] = ": the input file changed while it was read";
+
 bool StartsWith(std::span<const uint8_t> bytes, const char* prefix, size_t length) {
   return bytes.size() >= length && memcmp(bytes.data(), prefix, length) == 0;
 }
@@ -65,7 +67,7 @@ bool FilterSession::LoadFilter(const CommonOptions& options, std::string* error)
   if (path.empty()) {
     const char* name = FilterFileName(DetectFileKind(file_.path, file_.Contents()));
     if (!name) {
-      *error = file_.path + ": neither EPS nor PDF";
+      *error = file_.path + (file_.Changed() ? kInputChanged : ": neither EPS nor PDF");
       return false;
     }
     std::string folder = ExecutableFolder();
@@ -84,10 +86,16 @@ bool FilterSession::LoadFilter(const CommonOptions& options, std::string* error)
 
 int FilterSession::Run(uint32_t command) {
   ran_ = true;
-  return host_.Call(filter_, command, record_.get());
+  int result = host_.Call(filter_, command, record_.get());
+  return command != CmdRelease && file_.Changed() ? 0 : result;
 }
 
 namespace {
+
+void NoteInputChanged(FILE* out, FilterSession& session) {
+  fprintf(out, "note: %s%s: nothing made of it is kept\n", session.InputPath().c_str(),
+          kInputChanged);
+}
 
 constexpr int kPathBufferBytes = 260;  // what the filters give GetTempFilePath
 
@@ -143,7 +151,9 @@ void NotePageTooLarge(FILE* out, const FilterRecord& record, uint32_t command) {
 
 }  // namespace
 
+// A changed input explains any failure, and what else was seen came of it.
 void PrintFailureNotes(FILE* out, FilterSession& session, uint32_t command) {
+  if (session.InputChanged()) return NoteInputChanged(out, session);
   NoteTempPathTooLong(out, session);
   if (command == CmdImport) NoteImageDataEndedEarly(out, session);
   NotePageTooLarge(out, session.Record(), command);

@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -28,6 +29,10 @@ std::string ExecutableFolder() {
 }
 
 unsigned ProcessId() { return unsigned(getpid()); }
+
+// A write beyond the limit then fails with EFBIG, which every writer of
+// filterhost reports, and its staged files and temporary folder go.
+void StartProgram() { signal(SIGXFSZ, SIG_IGN); }
 
 size_t FileNameStart(const std::string& path) {
   size_t slash = path.find_last_of('/');

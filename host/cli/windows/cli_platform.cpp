@@ -20,6 +20,8 @@ std::string ExecutableFolder() {
 
 unsigned ProcessId() { return unsigned(GetCurrentProcessId()); }
 
+void StartProgram() {}
+
 // Paths are walked character by character with CharNextA: in a code page of
 // two-byte characters the second byte of one may be the byte of '\\'.
 namespace {
