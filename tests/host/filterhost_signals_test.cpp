@@ -30,8 +30,10 @@ TEST(FilterhostSignals, AnInputCutShortOrAFileSizeLimitFailsTheCommandCleanly) {
     const char* fileSizeLimit;  // in blocks of 512 bytes
     const char* message;
   } cases[] = {
-      {"input cut short while it is read", std::string(5 * 4096, '%'),
-       {"--filter", TRUNCATING_FILTER_PATH}, "unlimited",
+      {"input cut short while it is read",
+       std::string(5 * 4096, '%'),
+       {"--filter", TRUNCATING_FILTER_PATH},
+       "unlimited",
        "input.eps: the input file changed while it was read"},
       {"an image larger than the limit", PatternEps(600, 400), {}, "16", "File too large"},
   };
@@ -41,8 +43,14 @@ TEST(FilterhostSignals, AnInputCutShortOrAFileSizeLimitFailsTheCommandCleanly) {
                       temp = work.Path("temp");
     ASSERT_TRUE(WriteFileText(input, c.input));
     ASSERT_TRUE(MakeFolder(out) && MakeFolder(temp));
-    std::vector<std::string> args = {"-c", "ulimit -f \"$1\" && shift && exec \"$@\"", "sh",
-                                     c.fileSizeLimit, FILTERHOST_PATH, "import", input, "-o",
+    std::vector<std::string> args = {"-c",
+                                     "ulimit -f \"$1\" && shift && exec \"$@\"",
+                                     "sh",
+                                     c.fileSizeLimit,
+                                     FILTERHOST_PATH,
+                                     "import",
+                                     input,
+                                     "-o",
                                      out + "/image.png"};
     args.insert(args.end(), c.filter.begin(), c.filter.end());
     ProgramOptions options;
