@@ -267,6 +267,28 @@ TEST(FilterhostEps, WritesIntoFoldersOfTheCodePageAndPathsOfTheLongestLength) {
   }
 }
 
+// The host's temporary folder in a folder named in the ANSI code page: the
+// filter writes the DOS EPS file's preview there and the host's TIFF filter
+// reads it back, and the folder goes again.
+TEST(FilterhostEps, TheTemporaryFolderMayLieInAFolderOfTheCodePage) {
+  TempFolder folder;
+  const std::string dir = folder.Folder() + "/" + kCodePageFolderName;
+  ASSERT_TRUE(MakeFolder(dir)) << dir;
+  ASSERT_EQ(ExitCode(MKEPS_PATH, {"--pattern", "6x4", "--depth", "8", "--tiff-preview", "-o",
+                                  dir + "/dos.eps"}),
+            0);
+  ProgramOptions options;
+  options.errorIntoOutput = true;
+  options.environment = {"TMPDIR=" + dir, "TMP=" + dir};  // Linux's name, Windows' name
+  ProgramRun run =
+      RunProgram(FILTERHOST_PATH,
+                 {"import", dir + "/dos.eps", "--preview", "-o", dir + "/preview.png"}, options);
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("wrote " + dir + "/preview.png: 6 x 4, the preview"), std::string::npos)
+      << run.out;
+  EXPECT_EQ(FolderNames(dir), (std::vector<std::string>{"dos.eps", "preview.png"}));
+}
+
 // An image file through mkeps and filterhost comes back pixel for pixel.
 TEST(FilterhostEps, ImageFilesRoundTripThroughMkepsAndTheFilter) {
   TempFolder folder;
