@@ -17,6 +17,9 @@ inline const std::string kCodePageFolderName = "Ausgabe f\xFCr Jos\xE9";
 // The longest path the ANSI calls of Windows take: MAX_PATH less its zero.
 constexpr size_t kLongestPath = 259;
 
+// The length of the longest name of a file the folder can take: 255 bytes on
+// Linux; on Windows also no more than kLongestPath allows.
+size_t LongestNameIn(const std::string& folder);
 // Makes one folder; false when it cannot.
 bool MakeFolder(const std::string& path);
 // The names in a folder, sorted, without "." and ".."; empty when the folder

@@ -1,9 +1,12 @@
 #include <dirent.h>
+#include <limits.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 
 #include "byte_paths.h"
+
+size_t LongestNameIn(const std::string&) { return NAME_MAX; }
 
 bool MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
 

@@ -4,6 +4,10 @@
 
 #include "byte_paths.h"
 
+size_t LongestNameIn(const std::string& folder) {
+  return std::min<size_t>(255, kLongestPath - folder.size() - 1);
+}
+
 bool MakeFolder(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != 0; }
 
 std::vector<std::string> FolderNames(const std::string& folder) {
