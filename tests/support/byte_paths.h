@@ -6,6 +6,7 @@
 
 #include <stddef.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ constexpr size_t kLongestPath = 259;
 // The length of the longest name of a file the folder can take: 255 bytes on
 // Linux; on Windows also no more than kLongestPath allows.
 size_t LongestNameIn(const std::string& folder);
+// The path as the system's byte string: on Windows in the ANSI code page,
+// where the path's string() gives UTF-8.
+std::string PathBytes(const std::filesystem::path& path);
 // Makes one folder; false when it cannot.
 bool MakeFolder(const std::string& path);
 // The names in a folder, sorted, without "." and ".."; empty when the folder

@@ -8,6 +8,8 @@
 
 size_t LongestNameIn(const std::string&) { return NAME_MAX; }
 
+std::string PathBytes(const std::filesystem::path& path) { return path.string(); }
+
 bool MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
 
 std::vector<std::string> FolderNames(const std::string& folder) {

@@ -8,6 +8,17 @@ size_t LongestNameIn(const std::string& folder) {
   return std::min<size_t>(255, kLongestPath - folder.size() - 1);
 }
 
+std::string PathBytes(const std::filesystem::path& path) {
+  const std::wstring& wide = path.native();
+  if (wide.empty()) return "";
+  int length =
+      WideCharToMultiByte(CP_ACP, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string bytes(size_t(length), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.data(), int(wide.size()), bytes.data(), length, nullptr,
+                      nullptr);
+  return bytes;
+}
+
 bool MakeFolder(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != 0; }
 
 std::vector<std::string> FolderNames(const std::string& folder) {
