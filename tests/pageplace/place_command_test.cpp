@@ -68,6 +68,23 @@ TEST_F(PlaceCommand, WritesIntoFoldersOfTheCodePageAndPathsOfTheLongestLength) {
   }
 }
 
+// The output folder is made with the folders above it that are missing;
+// one that cannot be made, under a file, fails the command before the filter
+// runs.
+TEST_F(PlaceCommand, MakesTheOutputFolderAndWhatIsMissingAboveIt) {
+  std::string pdf = MakePdf("doc.pdf");
+  std::string report = scratch_.Path("report.txt");
+  std::string deep = scratch_.Path("new/deeper/placed");
+  EXPECT_EQ(RunCapturingBoth({FILTERHOST_PROGRAM, "place", pdf, "-o", deep, "--no-dialog"}, report),
+            0)
+      << ReadFileText(report);
+  EXPECT_EQ(FolderNames(deep), (std::vector<std::string>{"page.eps", "preview.png"}));
+  EXPECT_EQ(RunCapturingBoth({FILTERHOST_PROGRAM, "place", pdf, "-o", pdf + "/placed"}, report), 1);
+  std::string text = ReadFileText(report);
+  EXPECT_NE(text.find("cannot make " + pdf + "/placed"), std::string::npos) << text;
+  EXPECT_EQ(text.find("CmdOptions"), std::string::npos) << text;
+}
+
 TEST_F(PlaceCommand, ReportsTheStatusByName) {
   std::string pdf = scratch_.Path("doc.pdf");
   std::ofstream(pdf) << "not a PDF at all\n";

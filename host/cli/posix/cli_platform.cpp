@@ -81,7 +81,7 @@ bool MakeFolders(const std::string& folder, bool* made, std::string* error) {
     *made = reason == 0;
     return true;
   }
-  *error = reason == EEXIST ? "not a folder" : strerror(reason);
+  *error = reason == EEXIST ? folder + " is not a folder" : strerror(reason);
   return false;
 }
 

@@ -98,7 +98,7 @@ bool MakeFolders(const std::string& folder, bool* made, std::string* error) {
     *made = reason == 0;
     return true;
   }
-  *error = reason == ERROR_ALREADY_EXISTS ? "not a folder" : SystemMessage(reason);
+  *error = reason == ERROR_ALREADY_EXISTS ? folder + " is not a folder" : SystemMessage(reason);
   return false;
 }
 
