@@ -13,6 +13,7 @@
 #include "file_text.h"
 #include "image_pattern.h"
 #include "program_run.h"
+#include "sanitized_build.h"
 #include "temp_folder.h"
 
 namespace {
@@ -63,6 +64,27 @@ TEST(FilterhostSignals, AnInputCutShortOrAFileSizeLimitFailsTheCommandCleanly) {
     EXPECT_EQ(FolderNames(out), std::vector<std::string>{}) << c.name;
     EXPECT_EQ(FolderNames(temp), std::vector<std::string>{}) << c.name;
   }
+}
+
+// The host takes a SIGBUS for its input's only when it comes of reading the
+// input: any other goes on to the handler there before, or ends the program.
+TEST(FilterhostSignals, AnyOtherBusErrorStillEndsTheProgram) {
+  TempFolder work;
+  const std::string input = work.Path("input.eps");
+  ASSERT_TRUE(WriteFileText(input, "raise " + std::string(4096, '%')));
+  ProgramOptions options;
+  options.errorIntoOutput = true;
+  options.environment = {"TMPDIR=" + work.Folder()};
+  ProgramRun run = RunProgram(
+      FILTERHOST_PATH,
+      {"import", input, "-o", work.Path("image.png"), "--filter", TRUNCATING_FILTER_PATH}, options);
+  if (kSanitizedBuild)
+    EXPECT_NE(run.out.find("AddressSanitizer: BUS"), std::string::npos)
+        << "the sanitizer's handler, there before the host's, reports it:\n"
+        << run.out;
+  else
+    EXPECT_EQ(run.exitCode, -1) << "a signal ends it:\n" << run.out;
+  EXPECT_EQ(run.out.find("changed while it was read"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // A filter whose file becomes shorter while it reads it, as when another
 // process truncates it: its import cuts the file to nothing, reads every
 // byte of it that the host mapped, delivers one row made of them and
-// answers that it succeeded. Its info command answers a 1 x 1 image.
+// answers that it succeeded. Its info command answers a 1 x 1 image. A file
+// that begins with "raise" makes the import raise SIGBUS itself instead, a
+// bus error that is none of the input's.
+#include <signal.h>
+#include <string.h>
 #include <unistd.h>
 
 #include "filter_api/filter_entry.h"
@@ -19,6 +23,7 @@ int Info(FilterRecord* record) {
 
 int Import(FilterRecord* record) {
   if (!record->putRowsProc(record, 0, 0, 0, 0, 0, 0, record->userData)) return 0;
+  if (record->fileSize >= 5 && memcmp(record->fileData, "raise", 5) == 0) raise(SIGBUS);
   if (truncate(record->filePath, 0) != 0) {
     record->status = StatusReadError;
     return 0;

@@ -31,9 +31,12 @@ std::mutex g_guarding;
 struct sigaction g_previous;
 uintptr_t g_pageSize = 0;
 
+// A fault is never ignored; a SIGBUS that was sent is, if it was before.
 void PassOn(int signal, siginfo_t* info, void* context) {
   if (g_previous.sa_flags & SA_SIGINFO) {
     g_previous.sa_sigaction(signal, info, context);
+  } else if (g_previous.sa_handler == SIG_IGN && info->si_code <= 0) {
+    return;
   } else if (g_previous.sa_handler != SIG_DFL && g_previous.sa_handler != SIG_IGN) {
     g_previous.sa_handler(signal);
   } else {
