@@ -2,9 +2,9 @@
 
 #include <stdio.h>
 
-#include <filesystem>
 #include <fstream>
 
+#include "cli_platform.h"
 #include "extra_data_files.h"
 
 namespace {
@@ -27,12 +27,13 @@ bool WriteText(StagedOutputs& outputs, const std::string& path, const std::strin
   return true;
 }
 
-// The PNG as the SVG names it: by its file name when both share a folder.
+// The PNG as the SVG names it: by its file name when both share a folder,
+// else by its absolute path; in UTF-8, the SVG's text.
 std::string ImageHref(const std::string& svgPath, const std::string& pngPath) {
-  namespace fs = std::filesystem;
-  fs::path png = fs::absolute(pngPath);
-  if (fs::absolute(svgPath).parent_path() == png.parent_path()) return png.filename().string();
-  return png.string();
+  std::string svg = AbsolutePath(svgPath), png = AbsolutePath(pngPath);
+  size_t svgName = FileNameStart(svg), pngName = FileNameStart(png);
+  bool shared = svg.compare(0, svgName, png, 0, pngName) == 0;
+  return PathAsUtf8(shared ? png.substr(pngName) : png);
 }
 
 }  // namespace

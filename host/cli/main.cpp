@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "cli_platform.h"
 #include "command.h"
 
 namespace {
@@ -22,6 +23,7 @@ void PrintUsage(FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  StartProgram();
   if (argc < 2) {
     PrintUsage(stderr);
     return kExitUsage;

@@ -6,8 +6,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <filesystem>
-
 #include "cli_platform.h"
 #include "command.h"
 #include "pageplace/resource_ids.h"
@@ -213,9 +211,7 @@ bool SaveEps(const TempFileStore& files, StagedOutputs& outputs, const std::stri
     fprintf(stderr, "filterhost place: cannot write %s: %s\n", path.c_str(), error.c_str());
     return false;
   }
-  std::error_code copied;
-  printf("wrote %s: %ju bytes\n", path.c_str(),
-         static_cast<uintmax_t>(std::filesystem::file_size(staged, copied)));
+  printf("wrote %s: %lld bytes\n", path.c_str(), FileSize(staged));
   return true;
 }
 
@@ -231,13 +227,10 @@ bool WritePlacement(FilterSession& session, const std::string& folder) {
 
 // Makes the output folder when it is missing; *made tells whether it was.
 bool MakeOutputFolder(const std::string& folder, bool* made) {
-  std::error_code error;
-  *made = std::filesystem::create_directories(folder, error);
-  if (error) {
-    fprintf(stderr, "filterhost place: cannot make %s: %s\n", folder.c_str(),
-            error.message().c_str());
-  }
-  return !error;
+  std::string error;
+  if (MakeFolders(folder, made, &error)) return true;
+  fprintf(stderr, "filterhost place: cannot make %s: %s\n", folder.c_str(), error.c_str());
+  return false;
 }
 
 void PrintServices(const ServiceLog& log) {
@@ -293,8 +286,7 @@ int RunPlace(int argc, char** argv) {
   bool placed = Place(session, options);
   RunAndReport(session, CmdRelease, "CmdRelease");
   PrintServices(session.GetHost().Log());
-  std::error_code ignored;
-  if (!placed && made) std::filesystem::remove(options.folder, ignored);  // only when empty
+  if (!placed && made) RemoveEmptyFolder(options.folder);
   return placed ? kExitOk : kExitFailed;
 }
 

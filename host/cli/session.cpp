@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr char kInputChanged[] = ": the input file changed while it was read";
+
 bool StartsWith(std::span<const uint8_t> bytes, const char* prefix, size_t length) {
   return bytes.size() >= length && memcmp(bytes.data(), prefix, length) == 0;
 }
@@ -68,7 +70,7 @@ bool FilterSession::LoadFilter(const CommonOptions& options, std::string* error)
   if (path.empty()) {
     const char* name = FilterFileName(DetectFileKind(file_.path, file_.Contents()));
     if (!name) {
-      *error = file_.path + ": neither EPS nor PDF";
+      *error = file_.path + (file_.Changed() ? kInputChanged : ": neither EPS nor PDF");
       return false;
     }
     std::string folder = ExecutableFolder();
@@ -89,10 +91,16 @@ FileKind FilterSession::Kind() const { return DetectFileKind(file_.path, file_.C
 
 int FilterSession::Run(uint32_t command) {
   ran_ = true;
-  return host_.Call(filter_, command, record_.get());
+  int result = host_.Call(filter_, command, record_.get());
+  return command != CmdRelease && file_.Changed() ? 0 : result;
 }
 
 namespace {
+
+void NoteInputChanged(FILE* out, FilterSession& session) {
+  fprintf(out, "note: %s%s: nothing made of it is kept\n", session.InputPath().c_str(),
+          kInputChanged);
+}
 
 constexpr int kPathBufferBytes = 260;  // what the filters give GetTempFilePath
 
@@ -183,7 +191,9 @@ bool Contains(std::span<const uint8_t> bytes, const char* text) {
 
 }  // namespace
 
+// A changed input explains any failure, and what else was seen came of it.
 void PrintFailureNotes(FILE* out, FilterSession& session, uint32_t command) {
+  if (session.InputChanged()) return NoteInputChanged(out, session);
   NoteTempPathTooLong(out, session);
   if (command == CmdImport) NoteImageDataEndedEarly(out, session);
   NotePageTooLarge(out, session.Record(), command);

@@ -37,7 +37,12 @@ class FilterSession {
 
   // Reads the input file and loads the filter it needs (or options.filter).
   bool Open(const CommonOptions& options, std::string* error);
+  // Sends the command; a command other than CmdRelease fails when the input
+  // file changed under it, whatever the filter answered.
   int Run(uint32_t command);
+  // Whether the input file became shorter while it was read.
+  bool InputChanged() const { return file_.Changed(); }
+  const std::string& InputPath() const { return file_.path; }
 
   // What the input file is, by DetectFileKind.
   FileKind Kind() const;
@@ -85,8 +90,9 @@ bool SaveDeliveredPng(const CallbackRecorder& callbacks, PngDensity density, Sta
 bool CommitOutputs(StagedOutputs& outputs, const char* who);
 
 // Why a command failed, where the status code alone does not tell a person:
-// a host folder too long for the filter's path buffer, image data that ended
-// early, a page too large for the PDF filter's page geometry, an image or a
-// preview beyond the filter's limits.
+// an input file that changed while it was read, a host folder too long for
+// the filter's path buffer, image data that ended early, a page too large
+// for the PDF filter's page geometry, an image or a preview beyond the
+// filter's limits.
 // Prints one line per reason found after command failed.
 void PrintFailureNotes(FILE* out, FilterSession& session, uint32_t command);

@@ -1,18 +1,28 @@
 #include "staged_outputs.h"
 
-#include <filesystem>
+#include <stdint.h>
+
+#include <algorithm>
 
 #include "cli_platform.h"
 
 namespace {
 
+constexpr size_t kLongestStagedName = 12;
+
 // A hidden name in the final file's folder, so that the rename stays within
-// one file system.
-std::string TemporaryName(const std::string& path, int attempt) {
-  std::filesystem::path final(path);
-  std::string name = "." + final.filename().string() + "." + std::to_string(ProcessId()) + "-" +
-                     std::to_string(attempt) + ".part";
-  return (final.parent_path() / name).string();
+// one file system. It is no longer than the final name, so that its path
+// fits wherever the final path does (Windows' MAX_PATH, a name's 255 bytes),
+// and made of a dot and digits of the process and the attempt: a name that
+// is taken is passed over.
+std::string TemporaryName(const std::string& path, unsigned attempt) {
+  static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  size_t start = FileNameStart(path);
+  size_t length = std::min(path.size() - start, kLongestStagedName);
+  std::string name = length > 1 ? "." : "";
+  for (uint64_t seed = uint64_t(ProcessId()) << 24 ^ attempt; name.size() < length; seed /= 36)
+    name += kDigits[seed % 36];
+  return path.substr(0, start) + name;
 }
 
 }  // namespace
@@ -22,11 +32,11 @@ StagedOutputs::~StagedOutputs() {
 }
 
 std::string StagedOutputs::Stage(const std::string& path, std::string* error) {
-  if (std::filesystem::path(path).filename().empty()) {
+  if (FileNameStart(path) == path.size()) {
     *error = path + ": names a folder, not a file";
     return "";
   }
-  static int attempts = 0;
+  static unsigned attempts = 0;
   for (int tries = 0; tries < 100; ++tries) {
     std::string temporary = TemporaryName(path, ++attempts);
     std::string reason;

@@ -20,6 +20,10 @@ bool MapRegularFile(const std::string& path, uint64_t maxSize, FileMapping* mapp
                     std::string* error);
 // Releases a mapping and leaves it empty; an empty one is left alone.
 void UnmapFile(FileMapping* mapping);
+// Whether the file became shorter while it was mapped and a read reached
+// past its new end, which then read as zeros. Only on Linux: Windows lets no
+// mapped file become shorter.
+bool MappingLostBytes(const FileMapping& mapping);
 // Reads a whole regular file of at most maxSize bytes.
 bool ReadRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>* bytes,
                      std::string* error);

@@ -14,6 +14,8 @@ bool ReadFileBytes(const std::string& path, uint64_t maxSize, std::vector<uint8_
   return ReadRegularFile(path, maxSize, bytes, error);
 }
 
+bool InputFile::Changed() const { return MappingLostBytes(mapping); }
+
 // An empty file maps to nothing and is handed over as no bytes.
 bool ReadInputFile(const std::string& path, InputFile* file, std::string* error) {
   UnmapFile(&file->mapping);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <stdio.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "byte_paths.h"
+#include "file_text.h"
 #include "host/rgb_image.h"
 #include "program_run.h"
 #include "session.h"
+#include "staged_outputs.h"
 #include "test_files.h"
 #include "test_image.h"
 
@@ -37,6 +41,37 @@ TEST(DetectFileKind, ContentFirstThenExtension) {
   EXPECT_STREQ(FilterFileName(FileKind::Eps), PIXPLACE_FILE_NAME);
   EXPECT_STREQ(FilterFileName(FileKind::Pdf), PAGEPLACE_FILE_NAME);
   EXPECT_EQ(FilterFileName(FileKind::Unknown), nullptr);
+}
+
+// A staged file lies in its final name's folder under a name no longer
+// than the final one, so that it can be made wherever the final file can,
+// and none of "." and "..": one that is committed takes the final name, one
+// that is not goes with the object.
+TEST(StagedOutputs, AStagedFileFitsWhereverItsFinalFileDoes) {
+  TempFolder folder;
+  const std::string dir = folder.Folder();
+  for (const std::string& name : {std::string("a"), std::string("ab"), std::string("abc.png"),
+                                  std::string(LongestNameIn(dir), 'n')}) {
+    const std::string path = dir + "/" + name;
+    std::string error, staged;
+    {
+      StagedOutputs outputs;
+      staged = outputs.Stage(path, &error);
+      ASSERT_FALSE(staged.empty()) << name.size() << ": " << error;
+      EXPECT_EQ(staged.compare(0, dir.size() + 1, dir + "/"), 0) << staged;
+      std::string stagedName = staged.substr(dir.size() + 1);
+      EXPECT_LE(stagedName.size(), name.size());
+      EXPECT_TRUE(stagedName != "." && stagedName != "..") << stagedName;
+      EXPECT_EQ(FolderNames(dir), std::vector<std::string>{stagedName});
+    }
+    EXPECT_EQ(FolderNames(dir), std::vector<std::string>{}) << "left: " << staged;
+    StagedOutputs outputs;
+    ASSERT_TRUE(WriteFileText(outputs.Stage(path, &error), name)) << error;
+    ASSERT_TRUE(outputs.Commit(&error)) << error;
+    EXPECT_EQ(FolderNames(dir), std::vector<std::string>{name});
+    EXPECT_EQ(ReadFileText(path), name);
+    remove(path.c_str());
+  }
 }
 
 class Filterhost : public ::testing::Test {

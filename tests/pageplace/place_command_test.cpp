@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "byte_paths.h"
 #include "file_text.h"
 #include "pdf_fixtures.h"
 #include "place_command.h"
@@ -41,6 +42,49 @@ TEST_F(PlaceCommand, WritesPreviewAndEps) {
   ASSERT_TRUE(PngSize(ReadFileText(folder + "/preview.png"), &width, &height));
   EXPECT_EQ(width, 612u);
   EXPECT_EQ(height, 792u);
+}
+
+// Paths are the system's bytes, taken as they are: the output folder is
+// made and written in a folder named in the ANSI code page, and with its
+// preview as long a path as Windows' ANSI calls take, with nothing else
+// left beside the two files.
+TEST_F(PlaceCommand, WritesIntoFoldersOfTheCodePageAndPathsOfTheLongestLength) {
+  const std::string dir = scratch_.Folder();
+  for (const std::string& name :
+       {kCodePageFolderName, NameForLongestPath(dir, "placed/preview.png")}) {
+    const std::string folder = dir + "/" + name, placed = folder + "/placed";
+    ASSERT_TRUE(MakeFolder(folder)) << folder;
+    std::string error;
+    ASSERT_TRUE(WriteTestPdf(folder + "/doc.pdf", {}, &error)) << error;
+    std::string report = scratch_.Path("report.txt");
+    EXPECT_EQ(RunCapturingBoth(
+                  {FILTERHOST_PROGRAM, "place", folder + "/doc.pdf", "-o", placed, "--no-dialog"},
+                  report),
+              0)
+        << ReadFileText(report);
+    EXPECT_EQ(FolderNames(placed), (std::vector<std::string>{"page.eps", "preview.png"}));
+    uint32_t width = 0, height = 0;
+    EXPECT_TRUE(PngSize(ReadFileText(placed + "/preview.png"), &width, &height));
+    EXPECT_EQ(width, 612u);
+    EXPECT_EQ(height, 792u);
+  }
+}
+
+// The output folder is made with the folders above it that are missing;
+// one that cannot be made, under a file, fails the command before the filter
+// runs.
+TEST_F(PlaceCommand, MakesTheOutputFolderAndWhatIsMissingAboveIt) {
+  std::string pdf = MakePdf("doc.pdf");
+  std::string report = scratch_.Path("report.txt");
+  std::string deep = scratch_.Path("new/deeper/placed");
+  EXPECT_EQ(RunCapturingBoth({FILTERHOST_PROGRAM, "place", pdf, "-o", deep, "--no-dialog"}, report),
+            0)
+      << ReadFileText(report);
+  EXPECT_EQ(FolderNames(deep), (std::vector<std::string>{"page.eps", "preview.png"}));
+  EXPECT_EQ(RunCapturingBoth({FILTERHOST_PROGRAM, "place", pdf, "-o", pdf + "/placed"}, report), 1);
+  std::string text = ReadFileText(report);
+  EXPECT_NE(text.find("cannot make " + pdf + "/placed"), std::string::npos) << text;
+  EXPECT_EQ(text.find("CmdOptions"), std::string::npos) << text;
 }
 
 TEST_F(PlaceCommand, ReportsTheStatusByName) {

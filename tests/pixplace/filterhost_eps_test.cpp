@@ -9,6 +9,7 @@
 #include <fstream>
 #include <vector>
 
+#include "byte_paths.h"
 #include "extra_data_files.h"
 #include "file_text.h"
 #include "host/rgb_image.h"
@@ -229,6 +230,55 @@ TEST(FilterhostEps, ImportWritesPngJsonAndSvg) {
                      {"import", dir + "/in.eps", "-o", dir + "/x.png", "--scale-to-frame"}),
             2)
       << "no frame to scale to";
+}
+
+// Paths are the system's bytes, taken as they are: mkeps and filterhost
+// write into a folder named in the ANSI code page and into a path as long
+// as Windows' ANSI calls take, every file whole and nothing else beside.
+TEST(FilterhostEps, WritesIntoFoldersOfTheCodePageAndPathsOfTheLongestLength) {
+  TempFolder folder;
+  const std::string dir = folder.Folder();
+  for (const std::string& name : {kCodePageFolderName, NameForLongestPath(dir, "image.png")}) {
+    const std::string out = dir + "/" + name;
+    ASSERT_TRUE(MakeFolder(out)) << out;
+    ASSERT_EQ(ExitCode(MKEPS_PATH, {"--pattern", "6x4", "--clip-oval", "-o", out + "/in.eps"}), 0);
+    ProgramOptions options;
+    options.errorIntoOutput = true;
+    ProgramRun run = RunProgram(FILTERHOST_PATH,
+                                {"import", out + "/in.eps", "-o", out + "/image.png", "--extra",
+                                 out + "/x.json", "--clip", out + "/x.svg"},
+                                options);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("wrote " + out + "/image.png: 6 x 4"), std::string::npos) << run.out;
+    EXPECT_EQ(FolderNames(out),
+              (std::vector<std::string>{"image.png", "in.eps", "x.json", "x.svg"}));
+    RgbImage image;
+    std::string error;
+    EXPECT_TRUE(ReadPng(out + "/image.png", &image, &error)) << error;
+    EXPECT_NE(ReadFileText(out + "/x.svg").find("href=\"image.png\""), std::string::npos);
+  }
+}
+
+// The host's temporary folder in a folder named in the ANSI code page: the
+// filter writes the DOS EPS file's preview there and the host's TIFF filter
+// reads it back, and the folder goes again.
+TEST(FilterhostEps, TheTemporaryFolderMayLieInAFolderOfTheCodePage) {
+  TempFolder folder;
+  const std::string dir = folder.Folder() + "/" + kCodePageFolderName;
+  ASSERT_TRUE(MakeFolder(dir)) << dir;
+  ASSERT_EQ(ExitCode(MKEPS_PATH, {"--pattern", "6x4", "--depth", "8", "--tiff-preview", "-o",
+                                  dir + "/dos.eps"}),
+            0);
+  ProgramOptions options;
+  options.errorIntoOutput = true;
+  options.environment = {"TMPDIR=" + dir, "TMP=" + dir};  // Linux's name, Windows' name
+  ProgramRun run =
+      RunProgram(FILTERHOST_PATH,
+                 {"import", dir + "/dos.eps", "--preview", "-o", dir + "/preview.png"}, options);
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("wrote " + dir + "/preview.png: 6 x 4, the preview"), std::string::npos)
+      << run.out;
+  EXPECT_EQ(FolderNames(dir), (std::vector<std::string>{"dos.eps", "preview.png"}));
 }
 
 // An image file through mkeps and filterhost comes back pixel for pixel.

@@ -22,5 +22,3 @@ int LargestDifference(const RgbImage& a, const RgbImage& b);
 Bytes DosEps(const EpsImage& image, const Bytes& wmf, const Bytes& tiff);
 
 void WriteBytes(const std::string& path, const Bytes& bytes);
-// Names in the folder, without "." and "..".
-std::vector<std::string> FilesIn(const std::string& folder);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <random>
 
+#include "byte_paths.h"
+
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
@@ -15,12 +17,13 @@ TempFolder::TempFolder() {
   do {
     candidate = parent / ("test-" + std::to_string(random()));
   } while (!fs::create_directory(candidate));
-  folder_ = candidate.string();
+  path_ = candidate;
+  folder_ = PathBytes(candidate);
 }
 
 TempFolder::~TempFolder() {
   std::error_code ignored;
-  fs::remove_all(folder_, ignored);
+  fs::remove_all(path_, ignored);
 }
 
 std::string TempFolder::Path(const std::string& name) const { return folder_ + "/" + name; }

@@ -2,6 +2,7 @@
 // everything in it when the object goes.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 class TempFolder {
@@ -12,11 +13,14 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
+  // The folder as the system's byte string, as the programs a test runs
+  // take it (byte_paths.h).
   const std::string& Folder() const { return folder_; }
   // The path of name inside the folder.
   std::string Path(const std::string& name) const;
 
  private:
+  std::filesystem::path path_;
   std::string folder_;
 };
 

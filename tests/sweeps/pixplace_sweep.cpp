@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "byte_paths.h"
 #include "filter_api/filter_entry.h"
 #include "host/preview_filters.h"
 #include "preview_fixtures.h"
@@ -108,7 +109,9 @@ void PixRun::Release() {
   record.reset();
 }
 
-std::vector<std::string> PixRun::LeftFiles() const { return FilesIn(host->TempFiles().Folder()); }
+std::vector<std::string> PixRun::LeftFiles() const {
+  return FolderNames(host->TempFiles().Folder());
+}
 
 uint32_t PixRun::ExtraFlags() const {
   if (!record->extraData) return 0;

@@ -2,6 +2,9 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <errno.h>
+#include <stdio.h>
+#include <string.h>
 
 #include <string>
 
@@ -51,15 +54,28 @@ void DrawPage(cairo_t* cr, const PdfPageSize& size, int pageIndex, bool withText
   cairo_show_page(cr);
 }
 
+cairo_status_t WriteToFile(void* file, const unsigned char* bytes, unsigned int length) {
+  return fwrite(bytes, 1, length, static_cast<FILE*>(file)) == length ? CAIRO_STATUS_SUCCESS
+                                                                      : CAIRO_STATUS_WRITE_ERROR;
+}
+
 }  // namespace
 
+// The file is opened here, not by cairo, which takes a path on Windows as
+// UTF-8 where the system's calls take the ANSI code page.
 bool WriteTestPdf(const std::string& path, const PdfOptions& options, std::string* error) {
   if (options.pages.empty()) {
     *error = "a PDF needs at least one page";
     return false;
   }
+  FILE* file = fopen(path.c_str(), "wb");
+  if (!file) {
+    *error = strerror(errno);
+    return false;
+  }
   const PdfPageSize& first = options.pages.front();
-  cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), first.width, first.height);
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(WriteToFile, file, first.width, first.height);
   cairo_t* cr = cairo_create(surface);
   for (size_t i = 0; i < options.pages.size(); ++i) {
     const PdfPageSize& size = options.pages[i];
@@ -70,6 +86,7 @@ bool WriteTestPdf(const std::string& path, const PdfOptions& options, std::strin
   cairo_surface_finish(surface);
   cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
+  if (fclose(file) != 0 && status == CAIRO_STATUS_SUCCESS) status = CAIRO_STATUS_WRITE_ERROR;
   if (status != CAIRO_STATUS_SUCCESS) {
     *error = cairo_status_to_string(status);
     return false;

@@ -4,8 +4,10 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,6 +29,68 @@ std::string ExecutableFolder() {
 }
 
 unsigned ProcessId() { return unsigned(getpid()); }
+
+// A write beyond the limit then fails with EFBIG, which every writer of
+// filterhost reports, and its staged files and temporary folder go.
+void StartProgram() { signal(SIGXFSZ, SIG_IGN); }
+
+size_t FileNameStart(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
+std::string AbsolutePath(const std::string& path) {
+  if (path.starts_with("/")) return path;
+  char folder[PATH_MAX];
+  if (!getcwd(folder, sizeof folder)) return path;
+  return std::string(folder) + "/" + path;
+}
+
+std::string PathAsUtf8(const std::string& path) { return path; }
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0777) == 0 ? 0 : errno; }
+
+// The folder above path; empty when path has none.
+std::string Parent(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  size_t start = FileNameStart(path);
+  if (start == 0) return "";
+  while (start > 1 && path[start - 1] == '/') --start;
+  return path.substr(0, start);
+}
+
+}  // namespace
+
+bool MakeFolders(const std::string& folder, bool* made, std::string* error) {
+  *made = false;
+  int reason = MakeFolder(folder);
+  std::string parent = Parent(folder);
+  if (reason == ENOENT && !parent.empty() && parent != folder) {
+    bool parentMade = false;
+    if (!MakeFolders(parent, &parentMade, error)) return false;
+    reason = MakeFolder(folder);
+  }
+  if (reason == 0 || (reason == EEXIST && IsFolder(folder))) {
+    *made = reason == 0;
+    return true;
+  }
+  *error = reason == EEXIST ? folder + " is not a folder" : strerror(reason);
+  return false;
+}
+
+void RemoveEmptyFolder(const std::string& folder) { rmdir(folder.c_str()); }
+
+long long FileSize(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? (long long)info.st_size : -1;
+}
 
 NewFile MakeNewFile(const std::string& path, std::string* error) {
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -20,6 +20,96 @@ std::string ExecutableFolder() {
 
 unsigned ProcessId() { return unsigned(GetCurrentProcessId()); }
 
+void StartProgram() {}
+
+// Paths are walked character by character with CharNextA: in a code page of
+// two-byte characters the second byte of one may be the byte of '\\'.
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The folder above path: up to the separators before its last name, with
+// the separator of a root kept (C:\ or \ alone); empty when path has none.
+std::string Parent(const std::string& path) {
+  const char* begin = path.c_str();
+  size_t end = std::string::npos, run = std::string::npos;
+  bool colonBeforeRun = false, colonBeforeEnd = false, previousColon = false;
+  for (const char* at = begin; *at; at = CharNextA(at)) {
+    if (IsSeparator(*at) && run == std::string::npos) {
+      run = size_t(at - begin);
+      colonBeforeRun = previousColon;
+    } else if (!IsSeparator(*at) && run != std::string::npos) {
+      end = run;
+      colonBeforeEnd = colonBeforeRun;
+      run = std::string::npos;
+    }
+    previousColon = *at == ':';
+  }
+  if (end == std::string::npos) return "";
+  return path.substr(0, end == 0 || colonBeforeEnd ? end + 1 : end);
+}
+
+bool IsFolder(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+DWORD MakeFolder(const std::string& path) {
+  return CreateDirectoryA(path.c_str(), nullptr) ? 0 : GetLastError();
+}
+
+}  // namespace
+
+size_t FileNameStart(const std::string& path) {
+  size_t start = 0;
+  for (const char* at = path.c_str(); *at; at = CharNextA(at))
+    if (IsSeparator(*at) || *at == ':') start = size_t(at - path.c_str()) + 1;
+  return start;
+}
+
+std::string AbsolutePath(const std::string& path) {
+  char full[MAX_PATH];
+  DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  return length == 0 || length >= sizeof full ? path : std::string(full, length);
+}
+
+std::string PathAsUtf8(const std::string& path) {
+  if (path.empty()) return path;
+  int wide = MultiByteToWideChar(CP_ACP, 0, path.data(), int(path.size()), nullptr, 0);
+  std::wstring text(size_t(wide), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, path.data(), int(path.size()), text.data(), wide);
+  int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, nullptr, 0, nullptr, nullptr);
+  std::string utf8(size_t(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, utf8.data(), bytes, nullptr, nullptr);
+  return utf8;
+}
+
+// A drive's root is no folder CreateDirectoryA makes, but it is a folder.
+bool MakeFolders(const std::string& folder, bool* made, std::string* error) {
+  *made = false;
+  DWORD reason = MakeFolder(folder);
+  std::string parent = Parent(folder);
+  if (reason == ERROR_PATH_NOT_FOUND && !parent.empty() && parent != folder) {
+    bool parentMade = false;
+    if (!MakeFolders(parent, &parentMade, error)) return false;
+    reason = MakeFolder(folder);
+  }
+  if (reason == 0 || IsFolder(folder)) {
+    *made = reason == 0;
+    return true;
+  }
+  *error = reason == ERROR_ALREADY_EXISTS ? folder + " is not a folder" : SystemMessage(reason);
+  return false;
+}
+
+void RemoveEmptyFolder(const std::string& folder) { RemoveDirectoryA(folder.c_str()); }
+
+long long FileSize(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return -1;
+  return (long long)data.nFileSizeHigh << 32 | data.nFileSizeLow;
+}
+
 NewFile MakeNewFile(const std::string& path, std::string* error) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -26,6 +26,10 @@ struct HOST_API InputFile {
 
   // The mapped file, or else the bytes given in memory.
   std::span<const uint8_t> Contents() const;
+  // Whether the mapped file became shorter while it was read, so that what
+  // lay past its new end read as zeros: what was made of it is not to be
+  // trusted.
+  bool Changed() const;
 
   std::string path;
   std::vector<uint8_t> bytes;

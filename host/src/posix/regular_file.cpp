@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "host_platform.h"
+#include "mapping_guard.h"
 
 namespace {
 
@@ -65,11 +66,17 @@ bool MapRegularFile(const std::string& path, uint64_t maxSize, FileMapping* mapp
   bool ok = size == 0 || MapFile(fd, size, mapping);
   if (!ok) *error = Reason(path);
   close(fd);
+  if (ok && size > 0 && !GuardMapping(*mapping)) {
+    UnmapFile(mapping);
+    *error = path + ": too many input files mapped at once";
+    return false;
+  }
   return ok;
 }
 
 void UnmapFile(FileMapping* mapping) {
   if (!mapping->address) return;
+  UnguardMapping(*mapping);
   munmap(const_cast<uint8_t*>(mapping->address), mapping->size);
   *mapping = FileMapping{};
 }

@@ -74,6 +74,9 @@ bool MapRegularFile(const std::string& path, uint64_t maxSize, FileMapping* mapp
   return ok;
 }
 
+// SetEndOfFile fails while a view of the file is mapped.
+bool MappingLostBytes(const FileMapping&) { return false; }
+
 void UnmapFile(FileMapping* mapping) {
   if (!mapping->address) return;
   UnmapViewOfFile(mapping->address);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "byte_paths.h"
 #include "host/rgb_image.h"
 #include "preview_fixtures.h"
 #include "program_run.h"
@@ -127,7 +128,7 @@ TEST_F(PreviewCli, APreviewThatCannotBeHadIsReported) {
       Import({Path("in.eps"), "--preview", "--extra", Path("x.json"), "-o", Path("preview.png")});
   EXPECT_EQ(mixed.exitCode, 2);
   EXPECT_NE(mixed.err.find("--preview"), std::string::npos) << mixed.err;
-  EXPECT_EQ(FilesIn(folder.Folder()).size(), 2u) << "source.png and in.eps only";
+  EXPECT_EQ(FolderNames(folder.Folder()).size(), 2u) << "source.png and in.eps only";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include "byte_paths.h"
 #include "filter_api/filter_entry.h"
 #include "host/host.h"
 #include "host/preview_filters.h"
@@ -54,7 +55,7 @@ class PreviewImportTest : public ::testing::Test {
     record->flags = flags;
     return FilterEntry(command, record.get());
   }
-  std::vector<std::string> LeftFiles() const { return FilesIn(host->TempFiles().Folder()); }
+  std::vector<std::string> LeftFiles() const { return FolderNames(host->TempFiles().Folder()); }
   const SeenCall* Seen(const std::string& operation, int nth = 1) const {
     for (const SeenCall& call : seen)
       if (call.operation == operation && --nth == 0) return &call;
