@@ -1,11 +1,13 @@
 // Cases of filterhost place that need what only the Linux build has:
-// Ghostscript to draw the EPS, a limit on the size of the files written, and
-// a temporary folder named by TMPDIR.
+// Ghostscript to draw the EPS, a limit on the size of the files written, a
+// temporary folder named by TMPDIR, and the sanitizers.
 #include <filesystem>
 
 #include "file_size_limit.h"
 #include "file_text.h"
+#include "fonts_jpx_page.h"
 #include "place_command.h"
+#include "program_run.h"
 #include "raster_check.h"
 
 namespace {
@@ -73,6 +75,29 @@ TEST_F(PlaceCommand, SaysWhenTheTemporaryPathDoesNotFit) {
   EXPECT_NE(text.find("status: StatusOutputPath (24848)"), std::string::npos) << text;
   EXPECT_NE(text.find("too long for the 260-byte path buffer of the filter"), std::string::npos)
       << text;
+}
+
+// Printing text in standard fonts the file does not embed (cairo subsets the
+// system's substitutes) and a JPEG 2000 image whose dictionary names its
+// colour space loses nothing: filterhost, run with the sanitizer preset's
+// options and the suppressions every test has, ends with 0 and no report.
+TEST_F(PlaceCommand, PrintsUnembeddedFontsAndAJpxImageWithoutALeak) {
+  std::string pdf = scratch_.Path("fonts_jpx.pdf");
+  std::string error;
+  ASSERT_TRUE(WriteFontsJpxPage(pdf, &error)) << error;
+  std::string folder = scratch_.Path("out");
+  ProgramOptions options;
+  options.environment = {"ASAN_OPTIONS=" SANITIZER_PRESET_ASAN_OPTIONS,
+                         "UBSAN_OPTIONS=" SANITIZER_PRESET_UBSAN_OPTIONS, TEST_LSAN_OPTIONS};
+  ProgramRun run = RunProgram(FILTERHOST_PROGRAM,
+                              {"place", pdf, "-o", folder, "--page", "1", "--dpi", "120"}, options);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
+  // The print went through the font subsetting and the image.
+  std::string eps = ReadFileText(folder + "/page.eps");
+  EXPECT_NE(eps.find("%%BeginResource: font"), std::string::npos);
+  EXPECT_NE(eps.find("/DataSource"), std::string::npos);
 }
 
 }  // namespace

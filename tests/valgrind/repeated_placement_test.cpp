@@ -1,8 +1,8 @@
 // The page with unembedded fonts and a JPEG 2000 image, placed again and
 // again in one process under valgrind's memory checker, with a leak search
 // after each placement. Each placement may lose only what the suppression
-// file names (blocks cairo and poppler lose on these paths themselves), and
-// no later placement may lose more than the one before it.
+// file names (blocks fontconfig and cairo keep for the process), and no
+// later placement may lose more than the one before it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <valgrind/memcheck.h>
