@@ -41,7 +41,15 @@ double PathBoxArea(GfxState* state) {
   return std::max(0.0, width) * std::max(0.0, height);
 }
 
+// Glyphs of Type 3 fonts being drawn on this thread, one inside the
+// procedure of the other.
+thread_local int glyphDepth = 0;
+
 }  // namespace
+
+GuardedOutputDev::~GuardedOutputDev() {
+  if (drawsGlyph_) --glyphDepth;
+}
 
 void GuardedOutputDev::StartDocument(PDFDoc* document) {
   startDoc(document);
@@ -62,11 +70,13 @@ void GuardedOutputDev::Watch(DrawBudget* budget) {
 CairoOutputDev* GuardedOutputDev::NewGlyphDevice(void* page, cairo_t* cr) {
   const auto* parent = static_cast<GuardedOutputDev*>(page);
   auto* glyph = new GuardedOutputDev;
+  glyph->drawsGlyph_ = true;
   glyph->budget_ = parent->budget_;
   if (!glyph->budget_) {
     glyph->glyphBudget_ = std::make_unique<DrawBudget>(0, 1, parent->printing);
     glyph->budget_ = glyph->glyphBudget_.get();
   }
+  if (++glyphDepth > kMaxGlyphNesting) glyph->budget_->TooDeep();
   cairo_matrix_t glyphToOutput;
   cairo_get_matrix(cr, &glyphToOutput);
   glyph->pageUnitArea_ = parent->pageUnitArea_;
@@ -128,10 +138,15 @@ bool GuardedOutputDev::tilingPatternFill(GfxState* state, Gfx* gfx, Catalog* cat
                                          GfxTilingPattern* pattern, const double* matrix, int x0,
                                          int y0, int x1, int y1, double xStep, double yStep) {
   if (budget_ && !budget_->Paint(ClipArea(state))) return true;
-  if (CairoOutputDev::tilingPatternFill(state, gfx, catalog, pattern, matrix, x0, y0, x1, y1, xStep,
-                                        yStep)) {
+  if (budget_ && patternDepth_ >= kMaxPatternNesting) {
+    budget_->TooDeep();
     return true;
   }
+  ++patternDepth_;
+  const bool drawn = CairoOutputDev::tilingPatternFill(state, gfx, catalog, pattern, matrix, x0, y0,
+                                                       x1, y1, xStep, yStep);
+  --patternDepth_;
+  if (drawn) return true;
   const double repetitions = (double(x1) - x0) * (double(y1) - y0);
   return budget_ && !budget_->Tiles(repetitions, ClipArea(state));
 }

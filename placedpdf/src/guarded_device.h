@@ -15,6 +15,8 @@
 
 class GuardedOutputDev : public CairoOutputDev {
  public:
+  ~GuardedOutputDev() override;
+
   // Starts the device on document, with its own font engine.
   void StartDocument(PDFDoc* document);
 
@@ -75,4 +77,6 @@ class GuardedOutputDev : public CairoOutputDev {
   double pageUnitArea_ = 1;
   double areaScale_ = 1;
   int refusedSoftMasks_ = 0;  // set from an image mask but not drawn, so not to unset
+  int patternDepth_ = 0;      // pattern cells being drawn, one inside the other
+  bool drawsGlyph_ = false;   // the device of one glyph of a Type 3 font
 };
