@@ -31,14 +31,16 @@ enum class Nesting
     Count
 };
 
-// Levels each kind may nest, each the first level refused. The stack a level
-// takes, measured on both targets, keeps the deepest accepted file well
-// within a thread stack of 1 MB.
+// The levels each kind may nest. The stack a level takes, measured on both
+// targets, keeps the deepest accepted file well within a thread stack of
+// 1 MB. Content, and the resources the font scan follows into the forms: the
+// page's own and 100 levels inside it, as deep as the engine drew forms
+// before.
 constexpr int nestingBound(Nesting kind)
 {
     switch (kind) {
     case Nesting::Content:
-        return 64;
+        return 101;
     case Nesting::Function:
         return 32;
     case Nesting::Fetch:
@@ -50,7 +52,7 @@ constexpr int nestingBound(Nesting kind)
     case Nesting::CharacterMap:
         return 8;
     case Nesting::Resources:
-        return 64;
+        return 101;
     case Nesting::Count:
         break;
     }
@@ -79,7 +81,7 @@ inline void noteNestingLimitHit()
 class NestingGuard
 {
 public:
-    explicit NestingGuard(Nesting kind) : depth(nestingDepths[int(kind)]), within(++depth < nestingBound(kind))
+    explicit NestingGuard(Nesting kind) : depth(nestingDepths[int(kind)]), within(++depth <= nestingBound(kind))
     {
         if (!within) {
             noteNestingLimitHit();

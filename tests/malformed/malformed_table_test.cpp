@@ -9,6 +9,8 @@
 #include "filter_api/extra_data.h"
 #include "malformed_case.h"
 #include "pdf_inputs.h"
+#include "sanitized_build.h"
+#include "small_stack.h"
 
 namespace {
 
@@ -290,6 +292,199 @@ InputMaker PdfNestedStates(int count) {
   };
 }
 
+// Files that nest their structure deep, from the deepest the engine draws
+// to 10,000 levels. Each object i of a chain refers to object i + 1, and
+// the last ends it.
+std::string Ref(size_t number) { return std::to_string(number) + " 0 R"; }
+
+// The page fills itself with an axial shading whose function is a chain of
+// stitching functions, each with one part.
+InputMaker PdfStitchingChain(int depth) {
+  return [depth](const TempFolder&) {
+    std::vector<std::string> objects = {
+        "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 612 0] /Function 6 0 R >>"};
+    for (int i = 1; i < depth; ++i) {
+      objects.push_back("<< /FunctionType 3 /Domain [0 1] /Functions [" + Ref(6 + i) +
+                        "] /Bounds [] /Encode [0 1] >>");
+    }
+    objects.push_back("<< /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >>");
+    return HandPdf("<< /Shading << /Sh 5 0 R >> >>", "/Sh sh", objects);
+  };
+}
+
+// A PostScript function of blocks inside blocks, each run by "if".
+InputMaker PdfPostScriptBlocks(int depth) {
+  return [depth](const TempFolder&) {
+    std::string code = "{ dup dup ";
+    for (int i = 0; i < depth; ++i) code += "true { ";
+    for (int i = 0; i < depth; ++i) code += "} if ";
+    return HandPdf(
+        "<< /Shading << /Sh 5 0 R >> >>", "/Sh sh",
+        {"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 612 0] "
+         "/Function 6 0 R >>",
+         StreamObject("/FunctionType 4 /Domain [0 1] /Range [0 1 0 1 0 1]", code + "}")});
+  };
+}
+
+// Each form draws the next; the last fills the page.
+InputMaker PdfFormChain(int depth) {
+  return [depth](const TempFolder&) {
+    std::vector<std::string> objects;
+    for (int i = 0; i < depth; ++i) {
+      const bool last = i == depth - 1;
+      objects.push_back(StreamObject(
+          "/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources " +
+              (last ? std::string("<< >>") : "<< /XObject << /F " + Ref(6 + i) + " >> >>"),
+          last ? "0 0 1 rg 0 0 612 792 re f" : "/F Do"));
+    }
+    return HandPdf("<< /XObject << /F 5 0 R >> >>", "/F Do", objects);
+  };
+}
+
+// Each pattern's cell is filled with the next pattern; the last cell is blue.
+InputMaker PdfPatternChain(int depth) {
+  return [depth](const TempFolder&) {
+    std::vector<std::string> objects;
+    for (int i = 0; i < depth; ++i) {
+      const bool last = i == depth - 1;
+      objects.push_back(StreamObject(
+          "/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 10 10] /XStep 10 /YStep 10 "
+          "/Resources " +
+              (last ? std::string("<< >>") : "<< /Pattern << /P " + Ref(6 + i) + " >> >>"),
+          last ? "0 0 1 rg 0 0 10 10 re f" : "/Pattern cs /P scn 0 0 10 10 re f"));
+    }
+    return HandPdf("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 612 792 re f", objects);
+  };
+}
+
+// Type 3 fonts whose one glyph shows the glyph of the next font; the last
+// glyph is a filled square.
+InputMaker PdfType3Chain(int depth) {
+  return [depth](const TempFolder&) {
+    std::vector<std::string> objects;
+    for (int i = 0; i < depth; ++i) {
+      const bool last = i == depth - 1;
+      const size_t font = 5 + 2 * size_t(i);
+      objects.push_back(
+          "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] "
+          "/FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << /a " +
+          Ref(font + 1) +
+          " >> /Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 /LastChar 97 "
+          "/Widths [1000] /Resources " +
+          (last ? std::string("<< >>") : "<< /Font << /F " + Ref(font + 2) + " >> >>") + " >>");
+      objects.push_back(StreamObject(
+          "", last ? "1000 0 d0 0 0 1000 1000 re f" : "1000 0 d0 BT /F 1000 Tf 0 0 Td (a) Tj ET"));
+    }
+    return HandPdf("<< /Font << /F 5 0 R >> >>", "BT /F 500 Tf 50 100 Td (a) Tj ET", objects);
+  };
+}
+
+std::string NestedArrays(int depth) {
+  return std::string(size_t(depth), '[') + std::string(size_t(depth), ']');
+}
+
+// Arrays inside arrays in the page's own dictionary, read when the page is.
+InputMaker PdfArraysInThePage(int depth) {
+  return [depth](const TempFolder&) {
+    return HandPdf("<< /Nested " + NestedArrays(depth) + " >>", "0 0 1 rg 0 0 612 792 re f");
+  };
+}
+
+// Arrays inside arrays as an operand of the page's content.
+InputMaker PdfArraysInTheContent(int depth) {
+  return [depth](const TempFolder&) {
+    return HandPdf("<< >>", NestedArrays(depth) + " pop 0 0 1 rg 0 0 612 792 re f");
+  };
+}
+
+// A page of one annotation, and the catalog's extra entries.
+Bytes AnnotatedPdf(const std::string& catalog, const std::string& annotation,
+                   const std::vector<std::string>& objects) {
+  std::vector<std::string> all = {
+      "<< /Type /Catalog /Pages 2 0 R " + catalog + " >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << >> "
+      "/Contents 4 0 R /Annots [5 0 R] >>",
+      StreamObject("", "0 0 1 rg 0 0 612 792 re f"), annotation};
+  all.insert(all.end(), objects.begin(), objects.end());
+  const std::string pdf = PdfOfObjects(all);
+  return Bytes(pdf.begin(), pdf.end());
+}
+
+// A link whose action's next action has a next action, and so on.
+InputMaker PdfNextActionChain(int depth) {
+  return [depth](const TempFolder&) {
+    std::vector<std::string> actions;
+    for (int i = 0; i < depth; ++i) {
+      actions.push_back("<< /S /URI /URI (https://example.org/) " +
+                        (i == depth - 1 ? std::string() : "/Next " + Ref(7 + size_t(i))) + " >>");
+    }
+    return AnnotatedPdf("", "<< /Type /Annot /Subtype /Link /Rect [0 0 100 100] /A 6 0 R >>",
+                        actions);
+  };
+}
+
+// A form field whose kid has a kid, and so on; the last is the page's widget.
+InputMaker PdfFormFieldChain(int depth) {
+  return [depth](const TempFolder&) {
+    std::vector<std::string> fields;
+    for (int i = 0; i < depth; ++i) {
+      fields.push_back("<< /FT /Tx /T (f" + std::to_string(i) + ") /Kids [" +
+                       Ref(i == depth - 1 ? 5 : 7 + size_t(i)) + "]" +
+                       (i == 0 ? std::string() : " /Parent " + Ref(5 + size_t(i))) + " >>");
+    }
+    return AnnotatedPdf("/AcroForm << /Fields [6 0 R] >>",
+                        "<< /Type /Annot /Subtype /Widget /Rect [0 0 100 100] /Parent " +
+                            Ref(5 + size_t(depth)) + " >>",
+                        fields);
+  };
+}
+
+// Deep structures the engine draws, and deeper ones it refuses, each run on
+// a thread with a host's stack by the test below.
+constexpr int kTenThousand = 10000;
+
+const MalformedCase kDeepCases[] = {
+    {"pdf_stitching_functions_nested_32_deep", Pdf, PdfStitchingChain(32), PdfPlaces()},
+    {"pdf_stitching_functions_nested_33_deep", Pdf, PdfStitchingChain(33),
+     PageRefused(StatusUnsupported)},
+    {"pdf_stitching_functions_nested_10000_deep", Pdf, PdfStitchingChain(kTenThousand),
+     PageRefused(StatusUnsupported)},
+    // The function and its code's outer block count as two levels.
+    {"pdf_postscript_blocks_nested_30_deep", Pdf, PdfPostScriptBlocks(30), PdfPlaces()},
+    {"pdf_postscript_blocks_nested_31_deep", Pdf, PdfPostScriptBlocks(31),
+     PageRefused(StatusUnsupported)},
+    {"pdf_postscript_blocks_nested_10000_deep", Pdf, PdfPostScriptBlocks(kTenThousand),
+     PageRefused(StatusUnsupported)},
+    {"pdf_forms_nested_100_deep", Pdf, PdfFormChain(100), PdfPlaces()},
+    {"pdf_forms_nested_101_deep", Pdf, PdfFormChain(101), PageRefused(StatusUnsupported)},
+    {"pdf_forms_nested_10000_deep", Pdf, PdfFormChain(kTenThousand),
+     PageRefused(StatusUnsupported)},
+    {"pdf_patterns_nested_8_deep", Pdf, PdfPatternChain(8), PdfPlaces()},
+    {"pdf_patterns_nested_9_deep", Pdf, PdfPatternChain(9), PageRefused(StatusUnsupported)},
+    {"pdf_patterns_nested_10000_deep", Pdf, PdfPatternChain(kTenThousand),
+     PageRefused(StatusUnsupported)},
+    {"pdf_type3_glyphs_nested_8_deep", Pdf, PdfType3Chain(8), PdfPlaces()},
+    {"pdf_type3_glyphs_nested_9_deep", Pdf, PdfType3Chain(9), PageRefused(StatusUnsupported)},
+    {"pdf_type3_glyphs_nested_10000_deep", Pdf, PdfType3Chain(kTenThousand),
+     PageRefused(StatusUnsupported)},
+    // The parser's bound is 500 levels, in the file and in content alike:
+    // the page's two dictionaries and 498 arrays.
+    {"pdf_arrays_nested_498_deep_in_the_page", Pdf, PdfArraysInThePage(498), PdfPlaces()},
+    {"pdf_arrays_nested_499_deep_in_the_page", Pdf, PdfArraysInThePage(499),
+     PdfFails(StatusUnsupported)},
+    {"pdf_arrays_nested_10000_deep_in_the_page", Pdf, PdfArraysInThePage(kTenThousand),
+     PdfFails(StatusUnsupported)},
+    {"pdf_arrays_nested_10000_deep_in_the_content", Pdf, PdfArraysInTheContent(kTenThousand),
+     PageRefused(StatusUnsupported)},
+    {"pdf_next_actions_nested_10000_deep", Pdf, PdfNextActionChain(kTenThousand),
+     PageRefused(StatusUnsupported)},
+    {"pdf_form_fields_nested_10000_deep", Pdf, PdfFormFieldChain(kTenThousand),
+     PageRefused(StatusUnsupported)},
+    {"pdf_graphics_states_nested_a_million_deep", Pdf, PdfNestedStates(1000000),
+     PageRefused(StatusUnsupported)},
+};
+
 const char* kNoPermission = "You do not have permission to place this document";
 
 const MalformedCase kCases[] = {
@@ -489,8 +684,6 @@ const MalformedCase kCases[] = {
     // page's drawing ends them.
     {"pdf_tiling_cells_a_thousandth_of_a_point", Pdf, PdfTinyTilingCells(),
      PageRefused(StatusUnsupported)},
-    {"pdf_graphics_states_nested_a_million_deep", Pdf, PdfNestedStates(1000000),
-     PageRefused(StatusUnsupported)},
     {"pdf_type3_glyph_of_tiling_cells_a_thousandth_of_a_unit", Pdf,
      PdfTinyTilingCellsInType3Glyph(), PageRefused(StatusUnsupported)},
 
@@ -530,9 +723,26 @@ class MalformedInput : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedInput, FailsCleanly) { RunCase(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Table, MalformedInput, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MalformedCase>& info) {
-                           return std::string(info.param.name);
-                         });
+std::string CaseName(const ::testing::TestParamInfo<MalformedCase>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MalformedInput, ::testing::ValuesIn(kCases), CaseName);
+
+// A host's thread has 1 MB of stack; the sanitizers' frames take several
+// times the stack of plain ones. The filter and the engine keep to half of
+// it, the rest is the host's and this test's.
+const size_t kStack = kSanitizedBuild ? 4 * kHostStackBytes : kHostStackBytes;
+
+class DeepInput : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(DeepInput, FailsCleanlyOnAHostsStack) {
+  const StackUse use = RunOnStack(kStack, [] { RunCase(GetParam()); });
+  ASSERT_TRUE(use.ran);
+  EXPECT_LE(use.peakBytes, kStack / 2);
+  RecordProperty("stack_bytes", std::to_string(use.peakBytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DeepInput, ::testing::ValuesIn(kDeepCases), CaseName);
 
 }  // namespace
