@@ -9,7 +9,6 @@
 #include "filter_api/extra_data.h"
 #include "malformed_case.h"
 #include "pdf_inputs.h"
-#include "sanitized_build.h"
 #include "small_stack.h"
 
 namespace {
@@ -440,6 +439,34 @@ InputMaker PdfFormFieldChain(int depth) {
   };
 }
 
+// Text in a Type 0 font whose character map uses the next one; the last
+// uses a predefined map.
+InputMaker PdfCharacterMapChain(int depth) {
+  return [depth](const TempFolder&) {
+    const std::string system =
+        "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+        "/Supplement 0 >>";
+    std::vector<std::string> objects = {
+        "<< /Type /Font /Subtype /Type0 /BaseFont /Chained /Encoding 8 0 R "
+        "/DescendantFonts [6 0 R] >>",
+        "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /Chained " + system +
+            " /FontDescriptor 7 0 R >>",
+        "<< /Type /FontDescriptor /FontName /Chained /Flags 32 /FontBBox [0 0 1000 1000] "
+        "/ItalicAngle 0 /Ascent 800 /Descent -200 /CapHeight 700 /StemV 80 >>"};
+    for (int i = 0; i < depth; ++i) {
+      const std::string uses = i == depth - 1 ? "/Identity-H" : Ref(9 + size_t(i));
+      objects.push_back(StreamObject(
+          "/Type /CMap /CMapName /C" + std::to_string(i) + " " + system + " /UseCMap " + uses,
+          "1 begincodespacerange <0000> <FFFF> endcodespacerange"));
+    }
+    return HandPdf("<< /Font << /F 5 0 R >> >>", "BT /F 24 Tf 72 700 Td <0041> Tj ET", objects);
+  };
+}
+
+InputMaker PdfChainedObjectStreams(int depth) {
+  return [depth](const TempFolder&) { return PdfOfChainedObjectStreams(depth); };
+}
+
 // Deep structures the engine draws, and deeper ones it refuses, each run on
 // a thread with a host's stack by the test below.
 constexpr int kTenThousand = 10000;
@@ -477,6 +504,18 @@ const MalformedCase kDeepCases[] = {
      PdfFails(StatusUnsupported)},
     {"pdf_arrays_nested_10000_deep_in_the_content", Pdf, PdfArraysInTheContent(kTenThousand),
      PageRefused(StatusUnsupported)},
+    {"pdf_character_maps_chained_8_deep", Pdf, PdfCharacterMapChain(8), PdfPlaces()},
+    {"pdf_character_maps_chained_9_deep", Pdf, PdfCharacterMapChain(9),
+     PageRefused(StatusUnsupported)},
+    {"pdf_character_maps_chained_10000_deep", Pdf, PdfCharacterMapChain(kTenThousand),
+     PageRefused(StatusUnsupported)},
+    // Each object stream's count is fetched inside the fetch of the one
+    // before: 31 fetches inside the catalog's.
+    {"pdf_object_streams_chained_31_deep", Pdf, PdfChainedObjectStreams(31), PdfPlaces()},
+    {"pdf_object_streams_chained_32_deep", Pdf, PdfChainedObjectStreams(32),
+     PdfFails(StatusUnsupported)},
+    {"pdf_object_streams_chained_10000_deep", Pdf, PdfChainedObjectStreams(kTenThousand),
+     PdfFails(StatusUnsupported)},
     {"pdf_next_actions_nested_10000_deep", Pdf, PdfNextActionChain(kTenThousand),
      PageRefused(StatusUnsupported)},
     {"pdf_form_fields_nested_10000_deep", Pdf, PdfFormFieldChain(kTenThousand),
@@ -729,17 +768,14 @@ std::string CaseName(const ::testing::TestParamInfo<MalformedCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Table, MalformedInput, ::testing::ValuesIn(kCases), CaseName);
 
-// A host's thread has 1 MB of stack; the sanitizers' frames take several
-// times the stack of plain ones. The filter and the engine keep to half of
-// it, the rest is the host's and this test's.
-const size_t kStack = kSanitizedBuild ? 4 * kHostStackBytes : kHostStackBytes;
-
+// A host's thread has 1 MB of stack. The filter and the engine keep to half
+// of it, the rest is the host's and this test's.
 class DeepInput : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(DeepInput, FailsCleanlyOnAHostsStack) {
-  const StackUse use = RunOnStack(kStack, [] { RunCase(GetParam()); });
+  const StackUse use = RunOnStack(kHostStackBytes, [] { RunCase(GetParam()); });
   ASSERT_TRUE(use.ran);
-  EXPECT_LE(use.peakBytes, kStack / 2);
+  EXPECT_LE(use.peakBytes, kHostStackBytes / 2);
   RecordProperty("stack_bytes", std::to_string(use.peakBytes));
 }
 
