@@ -18,6 +18,9 @@ constexpr int64_t kMaxImagePixels = int64_t{1} << 27;
 // every level.
 constexpr int kMaxPatternNesting = 8;
 constexpr int kMaxGlyphNesting = 8;
+// Transparency groups and soft masks inside each other: cairo's PostScript
+// output takes about 10 KB of stack for each level when it writes a page.
+constexpr int kMaxGroupNesting = 24;
 
 class DrawBudget {
  public:

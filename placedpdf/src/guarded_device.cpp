@@ -45,6 +45,10 @@ double PathBoxArea(GfxState* state) {
 // procedure of the other.
 thread_local int glyphDepth = 0;
 
+// Transparency groups open on this thread, one inside the other, on the
+// page's device and on the devices of its glyphs alike.
+thread_local int groupDepth = 0;
+
 }  // namespace
 
 GuardedOutputDev::~GuardedOutputDev() {
@@ -58,6 +62,10 @@ void GuardedOutputDev::StartDocument(PDFDoc* document) {
 
 void GuardedOutputDev::Watch(DrawBudget* budget) {
   budget_ = budget;
+  // A drawing that memory ended left its groups open.
+  groupDepth = 0;
+  refusedGroupsOpen_ = 0;
+  refusedGroupsEnded_ = 0;
   cairo_matrix_t pageToOutput;
   if (budget && cairo) {
     cairo_get_matrix(cairo, &pageToOutput);
@@ -233,4 +241,44 @@ void GuardedOutputDev::drawSoftMaskedImage(GfxState* state, Object* ref, Stream*
   CairoOutputDev::drawSoftMaskedImage(state, ref, str, width, height, colorMap, interpolate,
                                       maskStr, maskWidth, maskHeight, maskColorMap,
                                       maskInterpolate);
+}
+
+void GuardedOutputDev::beginTransparencyGroup(GfxState* state, const double* bbox,
+                                              GfxColorSpace* blendingColorSpace, bool isolated,
+                                              bool knockout, bool forSoftMask) {
+  if (refusedGroupsOpen_ > 0 || groupDepth >= kMaxGroupNesting) {
+    if (budget_) budget_->TooDeep();
+    ++refusedGroupsOpen_;
+    return;
+  }
+  ++groupDepth;
+  CairoOutputDev::beginTransparencyGroup(state, bbox, blendingColorSpace, isolated, knockout,
+                                         forSoftMask);
+}
+
+void GuardedOutputDev::endTransparencyGroup(GfxState* state) {
+  if (refusedGroupsOpen_ > 0) {
+    --refusedGroupsOpen_;
+    ++refusedGroupsEnded_;
+    return;
+  }
+  --groupDepth;
+  CairoOutputDev::endTransparencyGroup(state);
+}
+
+void GuardedOutputDev::paintTransparencyGroup(GfxState* state, const double* bbox) {
+  if (refusedGroupsEnded_ > 0) {
+    --refusedGroupsEnded_;
+    return;
+  }
+  CairoOutputDev::paintTransparencyGroup(state, bbox);
+}
+
+void GuardedOutputDev::setSoftMask(GfxState* state, const double* bbox, bool alpha,
+                                   Function* transferFunc, GfxColor* backdropColor) {
+  if (refusedGroupsEnded_ > 0) {
+    --refusedGroupsEnded_;
+    return;
+  }
+  CairoOutputDev::setSoftMask(state, bbox, alpha, transferFunc, backdropColor);
 }

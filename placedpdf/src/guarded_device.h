@@ -21,7 +21,8 @@ class GuardedOutputDev : public CairoOutputDev {
   void StartDocument(PDFDoc* document);
 
   // The budget the next drawing on the device's cairo context charges; null
-  // between drawings, when nothing is refused.
+  // between drawings, when nothing is refused. Each drawing counts the
+  // groups it nests afresh.
   void Watch(DrawBudget* budget);
 
   void saveState(GfxState* state) override;
@@ -46,6 +47,13 @@ class GuardedOutputDev : public CairoOutputDev {
   void setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* str, int width, int height,
                                 bool invert, bool inlineImg, double* baseMatrix) override;
   void unsetSoftMaskFromImageMask(GfxState* state, double* baseMatrix) override;
+  void beginTransparencyGroup(GfxState* state, const double* bbox,
+                              GfxColorSpace* blendingColorSpace, bool isolated, bool knockout,
+                              bool forSoftMask) override;
+  void endTransparencyGroup(GfxState* state) override;
+  void paintTransparencyGroup(GfxState* state, const double* bbox) override;
+  void setSoftMask(GfxState* state, const double* bbox, bool alpha, Function* transferFunc,
+                   GfxColor* backdropColor) override;
   void drawImage(GfxState* state, Object* ref, Stream* str, int width, int height,
                  GfxImageColorMap* colorMap, bool interpolate, const int* maskColors,
                  bool inlineImg) override;
@@ -78,5 +86,10 @@ class GuardedOutputDev : public CairoOutputDev {
   double areaScale_ = 1;
   int refusedSoftMasks_ = 0;  // set from an image mask but not drawn, so not to unset
   int patternDepth_ = 0;      // pattern cells being drawn, one inside the other
-  bool drawsGlyph_ = false;   // the device of one glyph of a Type 3 font
+  // Groups refused for their depth, and never given to cairo: begun and not
+  // yet ended, ended and not yet painted or made a soft mask. They are the
+  // innermost, so each end and each use is of the last one refused.
+  int refusedGroupsOpen_ = 0;
+  int refusedGroupsEnded_ = 0;
+  bool drawsGlyph_ = false;  // the device of one glyph of a Type 3 font
 };

@@ -325,16 +325,20 @@ InputMaker PdfPostScriptBlocks(int depth) {
   };
 }
 
-// Each form draws the next; the last fills the page.
-InputMaker PdfFormChain(int depth) {
-  return [depth](const TempFolder&) {
+// Each form draws the next; the last fills the page. Grouped, each is a
+// transparency group that draws the next at 90 percent opacity.
+InputMaker PdfFormChain(int depth, bool grouped = false) {
+  return [depth, grouped](const TempFolder&) {
+    const std::string group = grouped ? "/Group << /S /Transparency >> " : "";
+    const std::string state = grouped ? " /ExtGState << /G << /ca 0.9 >> >>" : "";
     std::vector<std::string> objects;
     for (int i = 0; i < depth; ++i) {
       const bool last = i == depth - 1;
       objects.push_back(StreamObject(
-          "/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources " +
-              (last ? std::string("<< >>") : "<< /XObject << /F " + Ref(6 + i) + " >> >>"),
-          last ? "0 0 1 rg 0 0 612 792 re f" : "/F Do"));
+          "/Type /XObject /Subtype /Form /BBox [0 0 612 792] " + group + "/Resources " +
+              (last ? std::string("<< >>")
+                    : "<< /XObject << /F " + Ref(6 + i) + " >>" + state + " >>"),
+          last ? "0 0 1 rg 0 0 612 792 re f" : (grouped ? "/G gs /F Do" : "/F Do")));
     }
     return HandPdf("<< /XObject << /F 5 0 R >> >>", "/F Do", objects);
   };
@@ -486,6 +490,12 @@ const MalformedCase kDeepCases[] = {
     {"pdf_forms_nested_100_deep", Pdf, PdfFormChain(100), PdfPlaces()},
     {"pdf_forms_nested_101_deep", Pdf, PdfFormChain(101), PageRefused(StatusUnsupported)},
     {"pdf_forms_nested_10000_deep", Pdf, PdfFormChain(kTenThousand),
+     PageRefused(StatusUnsupported)},
+    // Printed, each group takes cairo about 10 KB of stack.
+    {"pdf_transparency_groups_nested_24_deep", Pdf, PdfFormChain(24, true), PdfPlaces()},
+    {"pdf_transparency_groups_nested_25_deep", Pdf, PdfFormChain(25, true),
+     PageRefused(StatusUnsupported)},
+    {"pdf_transparency_groups_nested_10000_deep", Pdf, PdfFormChain(kTenThousand, true),
      PageRefused(StatusUnsupported)},
     {"pdf_patterns_nested_8_deep", Pdf, PdfPatternChain(8), PdfPlaces()},
     {"pdf_patterns_nested_9_deep", Pdf, PdfPatternChain(9), PageRefused(StatusUnsupported)},
