@@ -21,6 +21,10 @@ constexpr int kMaxGlyphNesting = 8;
 // Transparency groups and soft masks inside each other: cairo's PostScript
 // output takes about 10 KB of stack for each level when it writes a page.
 constexpr int kMaxGroupNesting = 24;
+// Clipping paths in effect at once: cairo keeps each inside the one before
+// and goes through them one inside the other, a few dozen bytes of stack
+// each (100,000 ran a 1 MB stack out).
+constexpr int kMaxClipNesting = 4096;
 
 class DrawBudget {
  public:

@@ -66,6 +66,8 @@ void GuardedOutputDev::Watch(DrawBudget* budget) {
   groupDepth = 0;
   refusedGroupsOpen_ = 0;
   refusedGroupsEnded_ = 0;
+  clipPaths_ = 0;
+  savedClipPaths_.clear();
   cairo_matrix_t pageToOutput;
   if (budget && cairo) {
     cairo_get_matrix(cairo, &pageToOutput);
@@ -118,12 +120,47 @@ bool GuardedOutputDev::Images(int width, int height, int maskWidth, int maskHeig
 
 void GuardedOutputDev::saveState(GfxState* state) {
   if (budget_) budget_->Save();
+  savedClipPaths_.push_back(clipPaths_);
   CairoOutputDev::saveState(state);
 }
 
 void GuardedOutputDev::restoreState(GfxState* state) {
   if (budget_) budget_->Restore();
+  if (!savedClipPaths_.empty()) {
+    clipPaths_ = savedClipPaths_.back();
+    savedClipPaths_.pop_back();
+  }
   CairoOutputDev::restoreState(state);
+}
+
+bool GuardedOutputDev::Clips() {
+  if (clipPaths_ >= kMaxClipNesting) {
+    if (budget_) budget_->TooDeep();
+    return false;
+  }
+  ++clipPaths_;
+  return true;
+}
+
+void GuardedOutputDev::clip(GfxState* state) {
+  if (Clips()) CairoOutputDev::clip(state);
+}
+
+void GuardedOutputDev::eoClip(GfxState* state) {
+  if (Clips()) CairoOutputDev::eoClip(state);
+}
+
+void GuardedOutputDev::clipToStrokePath(GfxState* state) {
+  if (Clips()) CairoOutputDev::clipToStrokePath(state);
+}
+
+// Text drawn in a clipping mode ends as one clipping path.
+void GuardedOutputDev::endTextObject(GfxState* state) {
+  if (textClipPath && !Clips()) {
+    cairo_path_destroy(textClipPath);
+    textClipPath = nullptr;
+  }
+  CairoOutputDev::endTextObject(state);
 }
 
 void GuardedOutputDev::stroke(GfxState* state) {

@@ -10,6 +10,7 @@
 #include <CairoOutputDev.h>
 
 #include <memory>
+#include <vector>
 
 #include "draw_budget.h"
 
@@ -27,6 +28,10 @@ class GuardedOutputDev : public CairoOutputDev {
 
   void saveState(GfxState* state) override;
   void restoreState(GfxState* state) override;
+  void clip(GfxState* state) override;
+  void eoClip(GfxState* state) override;
+  void clipToStrokePath(GfxState* state) override;
+  void endTextObject(GfxState* state) override;
   void stroke(GfxState* state) override;
   void fill(GfxState* state) override;
   void eoFill(GfxState* state) override;
@@ -74,6 +79,7 @@ class GuardedOutputDev : public CairoOutputDev {
   bool Paints(GfxState* state);
   bool Shades(GfxState* state, double pieces);
   bool Images(int width, int height, int maskWidth = 0, int maskHeight = 0);
+  bool Clips();
 
   DrawBudget* budget_ = nullptr;
   // A glyph cairo has drawn outside any drawing (while it writes a print's
@@ -84,8 +90,10 @@ class GuardedOutputDev : public CairoOutputDev {
   // glyph's space for a glyph.
   double pageUnitArea_ = 1;
   double areaScale_ = 1;
-  int refusedSoftMasks_ = 0;  // set from an image mask but not drawn, so not to unset
-  int patternDepth_ = 0;      // pattern cells being drawn, one inside the other
+  int refusedSoftMasks_ = 0;         // set from an image mask but not drawn, so not to unset
+  int patternDepth_ = 0;             // pattern cells being drawn, one inside the other
+  int clipPaths_ = 0;                // clipping paths in effect
+  std::vector<int> savedClipPaths_;  // of the saved graphics states
   // Groups refused for their depth, and never given to cairo: begun and not
   // yet ended, ended and not yet painted or made a soft mask. They are the
   // innermost, so each end and each use is of the last one refused.

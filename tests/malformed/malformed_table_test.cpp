@@ -467,6 +467,15 @@ InputMaker PdfCharacterMapChain(int depth) {
   };
 }
 
+// Triangles that clip the page, each inside the clip before.
+InputMaker PdfClipChain(int count) {
+  return [count](const TempFolder&) {
+    std::string content;
+    for (int i = 0; i < count; ++i) content += "0 0 m 612 0 l 306 792 l h W n ";
+    return HandPdf("<< >>", content + "0 0 1 rg 0 0 612 792 re f");
+  };
+}
+
 InputMaker PdfChainedObjectStreams(int depth) {
   return [depth](const TempFolder&) { return PdfOfChainedObjectStreams(depth); };
 }
@@ -496,6 +505,12 @@ const MalformedCase kDeepCases[] = {
     {"pdf_transparency_groups_nested_25_deep", Pdf, PdfFormChain(25, true),
      PageRefused(StatusUnsupported)},
     {"pdf_transparency_groups_nested_10000_deep", Pdf, PdfFormChain(kTenThousand, true),
+     PageRefused(StatusUnsupported)},
+    // With the page's own clip to its box, 4,096 clipping paths in effect.
+    {"pdf_clipping_paths_nested_4095_deep", Pdf, PdfClipChain(4095), PdfPlaces()},
+    {"pdf_clipping_paths_nested_4096_deep", Pdf, PdfClipChain(4096),
+     PageRefused(StatusUnsupported)},
+    {"pdf_clipping_paths_nested_100000_deep", Pdf, PdfClipChain(100000),
      PageRefused(StatusUnsupported)},
     {"pdf_patterns_nested_8_deep", Pdf, PdfPatternChain(8), PdfPlaces()},
     {"pdf_patterns_nested_9_deep", Pdf, PdfPatternChain(9), PageRefused(StatusUnsupported)},
