@@ -49,6 +49,28 @@ thread_local int glyphDepth = 0;
 // page's device and on the devices of its glyphs alike.
 thread_local int groupDepth = 0;
 
+// A path of one rectangle whose sides run along the device's axes: cairo
+// keeps such a clip as a box, not as a path inside the clip before.
+bool IsBox(GfxState* state) {
+  const GfxPath* path = state->getPath();
+  if (!path || path->getNumSubpaths() != 1) return false;
+  const GfxSubpath* subpath = path->getSubpath(0);
+  const int points = subpath->getNumPoints();
+  if (points != 4 && points != 5) return false;
+  double x[5], y[5];
+  for (int i = 0; i < points; ++i)
+    state->transform(subpath->getX(i), subpath->getY(i), &x[i], &y[i]);
+  if (points == 5 && (x[4] != x[0] || y[4] != y[0])) return false;
+  // The sides run across and down in turn, the last back to the first point.
+  const bool firstAcross = y[0] == y[1];
+  for (int i = 0; i < 4; ++i) {
+    const int next = (i + 1) % 4;
+    const bool across = (i % 2 == 0) == firstAcross;
+    if (across ? y[i] != y[next] : x[i] != x[next]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 GuardedOutputDev::~GuardedOutputDev() {
@@ -143,11 +165,11 @@ bool GuardedOutputDev::Clips() {
 }
 
 void GuardedOutputDev::clip(GfxState* state) {
-  if (Clips()) CairoOutputDev::clip(state);
+  if (IsBox(state) || Clips()) CairoOutputDev::clip(state);
 }
 
 void GuardedOutputDev::eoClip(GfxState* state) {
-  if (Clips()) CairoOutputDev::eoClip(state);
+  if (IsBox(state) || Clips()) CairoOutputDev::eoClip(state);
 }
 
 void GuardedOutputDev::clipToStrokePath(GfxState* state) {

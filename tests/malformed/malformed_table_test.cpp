@@ -476,6 +476,14 @@ InputMaker PdfClipChain(int count) {
   };
 }
 
+InputMaker PdfBoxClips(int count) {
+  return [count](const TempFolder&) {
+    std::string content;
+    for (int i = 0; i < count; ++i) content += "0 0 612 792 re W n ";
+    return HandPdf("<< >>", content + "0 0 1 rg 0 0 612 792 re f");
+  };
+}
+
 InputMaker PdfChainedObjectStreams(int depth) {
   return [depth](const TempFolder&) { return PdfOfChainedObjectStreams(depth); };
 }
@@ -506,12 +514,14 @@ const MalformedCase kDeepCases[] = {
      PageRefused(StatusUnsupported)},
     {"pdf_transparency_groups_nested_10000_deep", Pdf, PdfFormChain(kTenThousand, true),
      PageRefused(StatusUnsupported)},
-    // With the page's own clip to its box, 4,096 clipping paths in effect.
-    {"pdf_clipping_paths_nested_4095_deep", Pdf, PdfClipChain(4095), PdfPlaces()},
-    {"pdf_clipping_paths_nested_4096_deep", Pdf, PdfClipChain(4096),
+    // Clips to boxes along the page's sides do not count: cairo keeps them
+    // as boxes.
+    {"pdf_clipping_paths_nested_4096_deep", Pdf, PdfClipChain(4096), PdfPlaces()},
+    {"pdf_clipping_paths_nested_4097_deep", Pdf, PdfClipChain(4097),
      PageRefused(StatusUnsupported)},
     {"pdf_clipping_paths_nested_100000_deep", Pdf, PdfClipChain(100000),
      PageRefused(StatusUnsupported)},
+    {"pdf_clips_to_boxes_nested_100000_deep", Pdf, PdfBoxClips(100000), PdfPlaces()},
     {"pdf_patterns_nested_8_deep", Pdf, PdfPatternChain(8), PdfPlaces()},
     {"pdf_patterns_nested_9_deep", Pdf, PdfPatternChain(9), PageRefused(StatusUnsupported)},
     {"pdf_patterns_nested_10000_deep", Pdf, PdfPatternChain(kTenThousand),
