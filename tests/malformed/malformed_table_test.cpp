@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "case_runner.h"
+#include "deep_pdf.h"
 #include "eps_inputs.h"
 #include "filter_api/extra_data.h"
 #include "malformed_case.h"
@@ -291,201 +292,8 @@ InputMaker PdfNestedStates(int count) {
   };
 }
 
-// Files that nest their structure deep, from the deepest the engine draws
-// to 10,000 levels. Each object i of a chain refers to object i + 1, and
-// the last ends it.
-std::string Ref(size_t number) { return std::to_string(number) + " 0 R"; }
-
-// The page fills itself with an axial shading whose function is a chain of
-// stitching functions, each with one part.
-InputMaker PdfStitchingChain(int depth) {
-  return [depth](const TempFolder&) {
-    std::vector<std::string> objects = {
-        "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 612 0] /Function 6 0 R >>"};
-    for (int i = 1; i < depth; ++i) {
-      objects.push_back("<< /FunctionType 3 /Domain [0 1] /Functions [" + Ref(6 + i) +
-                        "] /Bounds [] /Encode [0 1] >>");
-    }
-    objects.push_back("<< /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >>");
-    return HandPdf("<< /Shading << /Sh 5 0 R >> >>", "/Sh sh", objects);
-  };
-}
-
-// A PostScript function of blocks inside blocks, each run by "if".
-InputMaker PdfPostScriptBlocks(int depth) {
-  return [depth](const TempFolder&) {
-    std::string code = "{ dup dup ";
-    for (int i = 0; i < depth; ++i) code += "true { ";
-    for (int i = 0; i < depth; ++i) code += "} if ";
-    return HandPdf(
-        "<< /Shading << /Sh 5 0 R >> >>", "/Sh sh",
-        {"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 612 0] "
-         "/Function 6 0 R >>",
-         StreamObject("/FunctionType 4 /Domain [0 1] /Range [0 1 0 1 0 1]", code + "}")});
-  };
-}
-
-// Each form draws the next; the last fills the page. Grouped, each is a
-// transparency group that draws the next at 90 percent opacity.
-InputMaker PdfFormChain(int depth, bool grouped = false) {
-  return [depth, grouped](const TempFolder&) {
-    const std::string group = grouped ? "/Group << /S /Transparency >> " : "";
-    const std::string state = grouped ? " /ExtGState << /G << /ca 0.9 >> >>" : "";
-    std::vector<std::string> objects;
-    for (int i = 0; i < depth; ++i) {
-      const bool last = i == depth - 1;
-      objects.push_back(StreamObject(
-          "/Type /XObject /Subtype /Form /BBox [0 0 612 792] " + group + "/Resources " +
-              (last ? std::string("<< >>")
-                    : "<< /XObject << /F " + Ref(6 + i) + " >>" + state + " >>"),
-          last ? "0 0 1 rg 0 0 612 792 re f" : (grouped ? "/G gs /F Do" : "/F Do")));
-    }
-    return HandPdf("<< /XObject << /F 5 0 R >> >>", "/F Do", objects);
-  };
-}
-
-// Each pattern's cell is filled with the next pattern; the last cell is blue.
-InputMaker PdfPatternChain(int depth) {
-  return [depth](const TempFolder&) {
-    std::vector<std::string> objects;
-    for (int i = 0; i < depth; ++i) {
-      const bool last = i == depth - 1;
-      objects.push_back(StreamObject(
-          "/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 10 10] /XStep 10 /YStep 10 "
-          "/Resources " +
-              (last ? std::string("<< >>") : "<< /Pattern << /P " + Ref(6 + i) + " >> >>"),
-          last ? "0 0 1 rg 0 0 10 10 re f" : "/Pattern cs /P scn 0 0 10 10 re f"));
-    }
-    return HandPdf("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 612 792 re f", objects);
-  };
-}
-
-// Type 3 fonts whose one glyph shows the glyph of the next font; the last
-// glyph is a filled square.
-InputMaker PdfType3Chain(int depth) {
-  return [depth](const TempFolder&) {
-    std::vector<std::string> objects;
-    for (int i = 0; i < depth; ++i) {
-      const bool last = i == depth - 1;
-      const size_t font = 5 + 2 * size_t(i);
-      objects.push_back(
-          "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] "
-          "/FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << /a " +
-          Ref(font + 1) +
-          " >> /Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 /LastChar 97 "
-          "/Widths [1000] /Resources " +
-          (last ? std::string("<< >>") : "<< /Font << /F " + Ref(font + 2) + " >> >>") + " >>");
-      objects.push_back(StreamObject(
-          "", last ? "1000 0 d0 0 0 1000 1000 re f" : "1000 0 d0 BT /F 1000 Tf 0 0 Td (a) Tj ET"));
-    }
-    return HandPdf("<< /Font << /F 5 0 R >> >>", "BT /F 500 Tf 50 100 Td (a) Tj ET", objects);
-  };
-}
-
-std::string NestedArrays(int depth) {
-  return std::string(size_t(depth), '[') + std::string(size_t(depth), ']');
-}
-
-// Arrays inside arrays in the page's own dictionary, read when the page is.
-InputMaker PdfArraysInThePage(int depth) {
-  return [depth](const TempFolder&) {
-    return HandPdf("<< /Nested " + NestedArrays(depth) + " >>", "0 0 1 rg 0 0 612 792 re f");
-  };
-}
-
-// Arrays inside arrays as an operand of the page's content.
-InputMaker PdfArraysInTheContent(int depth) {
-  return [depth](const TempFolder&) {
-    return HandPdf("<< >>", NestedArrays(depth) + " pop 0 0 1 rg 0 0 612 792 re f");
-  };
-}
-
-// A page of one annotation, and the catalog's extra entries.
-Bytes AnnotatedPdf(const std::string& catalog, const std::string& annotation,
-                   const std::vector<std::string>& objects) {
-  std::vector<std::string> all = {
-      "<< /Type /Catalog /Pages 2 0 R " + catalog + " >>",
-      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << >> "
-      "/Contents 4 0 R /Annots [5 0 R] >>",
-      StreamObject("", "0 0 1 rg 0 0 612 792 re f"), annotation};
-  all.insert(all.end(), objects.begin(), objects.end());
-  const std::string pdf = PdfOfObjects(all);
-  return Bytes(pdf.begin(), pdf.end());
-}
-
-// A link whose action's next action has a next action, and so on.
-InputMaker PdfNextActionChain(int depth) {
-  return [depth](const TempFolder&) {
-    std::vector<std::string> actions;
-    for (int i = 0; i < depth; ++i) {
-      actions.push_back("<< /S /URI /URI (https://example.org/) " +
-                        (i == depth - 1 ? std::string() : "/Next " + Ref(7 + size_t(i))) + " >>");
-    }
-    return AnnotatedPdf("", "<< /Type /Annot /Subtype /Link /Rect [0 0 100 100] /A 6 0 R >>",
-                        actions);
-  };
-}
-
-// A form field whose kid has a kid, and so on; the last is the page's widget.
-InputMaker PdfFormFieldChain(int depth) {
-  return [depth](const TempFolder&) {
-    std::vector<std::string> fields;
-    for (int i = 0; i < depth; ++i) {
-      fields.push_back("<< /FT /Tx /T (f" + std::to_string(i) + ") /Kids [" +
-                       Ref(i == depth - 1 ? 5 : 7 + size_t(i)) + "]" +
-                       (i == 0 ? std::string() : " /Parent " + Ref(5 + size_t(i))) + " >>");
-    }
-    return AnnotatedPdf("/AcroForm << /Fields [6 0 R] >>",
-                        "<< /Type /Annot /Subtype /Widget /Rect [0 0 100 100] /Parent " +
-                            Ref(5 + size_t(depth)) + " >>",
-                        fields);
-  };
-}
-
-// Text in a Type 0 font whose character map uses the next one; the last
-// uses a predefined map.
-InputMaker PdfCharacterMapChain(int depth) {
-  return [depth](const TempFolder&) {
-    const std::string system =
-        "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
-        "/Supplement 0 >>";
-    std::vector<std::string> objects = {
-        "<< /Type /Font /Subtype /Type0 /BaseFont /Chained /Encoding 8 0 R "
-        "/DescendantFonts [6 0 R] >>",
-        "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /Chained " + system +
-            " /FontDescriptor 7 0 R >>",
-        "<< /Type /FontDescriptor /FontName /Chained /Flags 32 /FontBBox [0 0 1000 1000] "
-        "/ItalicAngle 0 /Ascent 800 /Descent -200 /CapHeight 700 /StemV 80 >>"};
-    for (int i = 0; i < depth; ++i) {
-      const std::string uses = i == depth - 1 ? "/Identity-H" : Ref(9 + size_t(i));
-      objects.push_back(StreamObject(
-          "/Type /CMap /CMapName /C" + std::to_string(i) + " " + system + " /UseCMap " + uses,
-          "1 begincodespacerange <0000> <FFFF> endcodespacerange"));
-    }
-    return HandPdf("<< /Font << /F 5 0 R >> >>", "BT /F 24 Tf 72 700 Td <0041> Tj ET", objects);
-  };
-}
-
-// Triangles that clip the page, each inside the clip before.
-InputMaker PdfClipChain(int count) {
-  return [count](const TempFolder&) {
-    std::string content;
-    for (int i = 0; i < count; ++i) content += "0 0 m 612 0 l 306 792 l h W n ";
-    return HandPdf("<< >>", content + "0 0 1 rg 0 0 612 792 re f");
-  };
-}
-
-InputMaker PdfBoxClips(int count) {
-  return [count](const TempFolder&) {
-    std::string content;
-    for (int i = 0; i < count; ++i) content += "0 0 612 792 re W n ";
-    return HandPdf("<< >>", content + "0 0 1 rg 0 0 612 792 re f");
-  };
-}
-
-InputMaker PdfChainedObjectStreams(int depth) {
-  return [depth](const TempFolder&) { return PdfOfChainedObjectStreams(depth); };
+InputMaker Deep(Bytes (*make)(int), int depth) {
+  return [=](const TempFolder&) { return make(depth); };
 }
 
 // Deep structures the engine draws, and deeper ones it refuses, each run on
@@ -493,67 +301,67 @@ InputMaker PdfChainedObjectStreams(int depth) {
 constexpr int kTenThousand = 10000;
 
 const MalformedCase kDeepCases[] = {
-    {"pdf_stitching_functions_nested_32_deep", Pdf, PdfStitchingChain(32), PdfPlaces()},
-    {"pdf_stitching_functions_nested_33_deep", Pdf, PdfStitchingChain(33),
+    {"pdf_stitching_functions_nested_32_deep", Pdf, Deep(PdfStitchingChain, 32), PdfPlaces()},
+    {"pdf_stitching_functions_nested_33_deep", Pdf, Deep(PdfStitchingChain, 33),
      PageRefused(StatusUnsupported)},
-    {"pdf_stitching_functions_nested_10000_deep", Pdf, PdfStitchingChain(kTenThousand),
+    {"pdf_stitching_functions_nested_10000_deep", Pdf, Deep(PdfStitchingChain, kTenThousand),
      PageRefused(StatusUnsupported)},
     // The function and its code's outer block count as two levels.
-    {"pdf_postscript_blocks_nested_30_deep", Pdf, PdfPostScriptBlocks(30), PdfPlaces()},
-    {"pdf_postscript_blocks_nested_31_deep", Pdf, PdfPostScriptBlocks(31),
+    {"pdf_postscript_blocks_nested_30_deep", Pdf, Deep(PdfPostScriptBlocks, 30), PdfPlaces()},
+    {"pdf_postscript_blocks_nested_31_deep", Pdf, Deep(PdfPostScriptBlocks, 31),
      PageRefused(StatusUnsupported)},
-    {"pdf_postscript_blocks_nested_10000_deep", Pdf, PdfPostScriptBlocks(kTenThousand),
+    {"pdf_postscript_blocks_nested_10000_deep", Pdf, Deep(PdfPostScriptBlocks, kTenThousand),
      PageRefused(StatusUnsupported)},
-    {"pdf_forms_nested_100_deep", Pdf, PdfFormChain(100), PdfPlaces()},
-    {"pdf_forms_nested_101_deep", Pdf, PdfFormChain(101), PageRefused(StatusUnsupported)},
-    {"pdf_forms_nested_10000_deep", Pdf, PdfFormChain(kTenThousand),
+    {"pdf_forms_nested_100_deep", Pdf, Deep(PdfFormChain, 100), PdfPlaces()},
+    {"pdf_forms_nested_101_deep", Pdf, Deep(PdfFormChain, 101), PageRefused(StatusUnsupported)},
+    {"pdf_forms_nested_10000_deep", Pdf, Deep(PdfFormChain, kTenThousand),
      PageRefused(StatusUnsupported)},
     // Printed, each group takes cairo about 10 KB of stack.
-    {"pdf_transparency_groups_nested_24_deep", Pdf, PdfFormChain(24, true), PdfPlaces()},
-    {"pdf_transparency_groups_nested_25_deep", Pdf, PdfFormChain(25, true),
+    {"pdf_transparency_groups_nested_24_deep", Pdf, Deep(PdfGroupChain, 24), PdfPlaces()},
+    {"pdf_transparency_groups_nested_25_deep", Pdf, Deep(PdfGroupChain, 25),
      PageRefused(StatusUnsupported)},
-    {"pdf_transparency_groups_nested_10000_deep", Pdf, PdfFormChain(kTenThousand, true),
+    {"pdf_transparency_groups_nested_10000_deep", Pdf, Deep(PdfGroupChain, kTenThousand),
      PageRefused(StatusUnsupported)},
     // Clips to boxes along the page's sides do not count: cairo keeps them
     // as boxes.
-    {"pdf_clipping_paths_nested_4096_deep", Pdf, PdfClipChain(4096), PdfPlaces()},
-    {"pdf_clipping_paths_nested_4097_deep", Pdf, PdfClipChain(4097),
+    {"pdf_clipping_paths_nested_4096_deep", Pdf, Deep(PdfClipChain, 4096), PdfPlaces()},
+    {"pdf_clipping_paths_nested_4097_deep", Pdf, Deep(PdfClipChain, 4097),
      PageRefused(StatusUnsupported)},
-    {"pdf_clipping_paths_nested_100000_deep", Pdf, PdfClipChain(100000),
+    {"pdf_clipping_paths_nested_100000_deep", Pdf, Deep(PdfClipChain, 100000),
      PageRefused(StatusUnsupported)},
-    {"pdf_clips_to_boxes_nested_100000_deep", Pdf, PdfBoxClips(100000), PdfPlaces()},
-    {"pdf_patterns_nested_8_deep", Pdf, PdfPatternChain(8), PdfPlaces()},
-    {"pdf_patterns_nested_9_deep", Pdf, PdfPatternChain(9), PageRefused(StatusUnsupported)},
-    {"pdf_patterns_nested_10000_deep", Pdf, PdfPatternChain(kTenThousand),
+    {"pdf_clips_to_boxes_nested_100000_deep", Pdf, Deep(PdfBoxClips, 100000), PdfPlaces()},
+    {"pdf_patterns_nested_8_deep", Pdf, Deep(PdfPatternChain, 8), PdfPlaces()},
+    {"pdf_patterns_nested_9_deep", Pdf, Deep(PdfPatternChain, 9), PageRefused(StatusUnsupported)},
+    {"pdf_patterns_nested_10000_deep", Pdf, Deep(PdfPatternChain, kTenThousand),
      PageRefused(StatusUnsupported)},
-    {"pdf_type3_glyphs_nested_8_deep", Pdf, PdfType3Chain(8), PdfPlaces()},
-    {"pdf_type3_glyphs_nested_9_deep", Pdf, PdfType3Chain(9), PageRefused(StatusUnsupported)},
-    {"pdf_type3_glyphs_nested_10000_deep", Pdf, PdfType3Chain(kTenThousand),
+    {"pdf_type3_glyphs_nested_8_deep", Pdf, Deep(PdfType3Chain, 8), PdfPlaces()},
+    {"pdf_type3_glyphs_nested_9_deep", Pdf, Deep(PdfType3Chain, 9), PageRefused(StatusUnsupported)},
+    {"pdf_type3_glyphs_nested_10000_deep", Pdf, Deep(PdfType3Chain, kTenThousand),
      PageRefused(StatusUnsupported)},
     // The parser's bound is 500 levels, in the file and in content alike:
     // the page's two dictionaries and 498 arrays.
-    {"pdf_arrays_nested_498_deep_in_the_page", Pdf, PdfArraysInThePage(498), PdfPlaces()},
-    {"pdf_arrays_nested_499_deep_in_the_page", Pdf, PdfArraysInThePage(499),
+    {"pdf_arrays_nested_498_deep_in_the_page", Pdf, Deep(PdfArraysInThePage, 498), PdfPlaces()},
+    {"pdf_arrays_nested_499_deep_in_the_page", Pdf, Deep(PdfArraysInThePage, 499),
      PdfFails(StatusUnsupported)},
-    {"pdf_arrays_nested_10000_deep_in_the_page", Pdf, PdfArraysInThePage(kTenThousand),
+    {"pdf_arrays_nested_10000_deep_in_the_page", Pdf, Deep(PdfArraysInThePage, kTenThousand),
      PdfFails(StatusUnsupported)},
-    {"pdf_arrays_nested_10000_deep_in_the_content", Pdf, PdfArraysInTheContent(kTenThousand),
+    {"pdf_arrays_nested_10000_deep_in_the_content", Pdf, Deep(PdfArraysInTheContent, kTenThousand),
      PageRefused(StatusUnsupported)},
-    {"pdf_character_maps_chained_8_deep", Pdf, PdfCharacterMapChain(8), PdfPlaces()},
-    {"pdf_character_maps_chained_9_deep", Pdf, PdfCharacterMapChain(9),
+    {"pdf_character_maps_chained_8_deep", Pdf, Deep(PdfCharacterMapChain, 8), PdfPlaces()},
+    {"pdf_character_maps_chained_9_deep", Pdf, Deep(PdfCharacterMapChain, 9),
      PageRefused(StatusUnsupported)},
-    {"pdf_character_maps_chained_10000_deep", Pdf, PdfCharacterMapChain(kTenThousand),
+    {"pdf_character_maps_chained_10000_deep", Pdf, Deep(PdfCharacterMapChain, kTenThousand),
      PageRefused(StatusUnsupported)},
     // Each object stream's count is fetched inside the fetch of the one
     // before: 31 fetches inside the catalog's.
-    {"pdf_object_streams_chained_31_deep", Pdf, PdfChainedObjectStreams(31), PdfPlaces()},
-    {"pdf_object_streams_chained_32_deep", Pdf, PdfChainedObjectStreams(32),
+    {"pdf_object_streams_chained_31_deep", Pdf, Deep(PdfOfChainedObjectStreams, 31), PdfPlaces()},
+    {"pdf_object_streams_chained_32_deep", Pdf, Deep(PdfOfChainedObjectStreams, 32),
      PdfFails(StatusUnsupported)},
-    {"pdf_object_streams_chained_10000_deep", Pdf, PdfChainedObjectStreams(kTenThousand),
+    {"pdf_object_streams_chained_10000_deep", Pdf, Deep(PdfOfChainedObjectStreams, kTenThousand),
      PdfFails(StatusUnsupported)},
-    {"pdf_next_actions_nested_10000_deep", Pdf, PdfNextActionChain(kTenThousand),
+    {"pdf_next_actions_nested_10000_deep", Pdf, Deep(PdfNextActionChain, kTenThousand),
      PageRefused(StatusUnsupported)},
-    {"pdf_form_fields_nested_10000_deep", Pdf, PdfFormFieldChain(kTenThousand),
+    {"pdf_form_fields_nested_10000_deep", Pdf, Deep(PdfFormFieldChain, kTenThousand),
      PageRefused(StatusUnsupported)},
     {"pdf_graphics_states_nested_a_million_deep", Pdf, PdfNestedStates(1000000),
      PageRefused(StatusUnsupported)},

@@ -25,9 +25,5 @@ Bytes PasswordPdf(const TempFolder& scratch);
 // Opens without a password, but its owner forbids printing.
 Bytes PrintForbiddenPdf(const TempFolder& scratch);
 
-// A one-page PDF whose catalog lies in the first of a chain of depth object
-// streams, each of which takes its count of objects from the next.
-Bytes PdfOfChainedObjectStreams(int depth);
-
 // The same bytes on every run, spread over all 256 values.
 Bytes NoiseBytes(size_t count);
