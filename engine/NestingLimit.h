@@ -27,6 +27,7 @@ enum class Nesting
     FormField, // form fields inside fields, and the parents a field inherits from
     Action, // the next actions of an action
     CharacterMap, // character maps that use another
+    Filter, // the filters of one stream, each reading from the one after it
     Resources, // the resources of forms and patterns that the font scan follows
     Count
 };
@@ -53,6 +54,8 @@ constexpr int nestingBound(Nesting kind)
         return 8;
     case Nesting::Resources:
         return 101;
+    case Nesting::Filter:
+        return 16;
     case Nesting::Count:
         break;
     }

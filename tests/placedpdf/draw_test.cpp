@@ -325,6 +325,7 @@ TEST_F(DrawTest, NestingBeyondABoundIsTooComplex) {
       {"clipping paths", PdfClipChain, 4096},
       {"character maps", PdfCharacterMapChain, 8},
       {"object streams", PdfOfChainedObjectStreams, 31},
+      {"filters", PdfFilterChain, 16},
   };
   for (const Row& row : rows) {
     for (const int depth : {row.deepest, row.deepest + 1, 10000}) {

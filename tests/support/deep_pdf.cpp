@@ -184,6 +184,18 @@ Bytes PdfBoxClips(int count) {
   return HandPdf("<< >>", content + "0 0 1 rg 0 0 612 792 re f");
 }
 
+// The content is empty, as the innermost decoder finds it at once.
+Bytes PdfFilterChain(int count) {
+  std::string filters;
+  for (int i = 0; i < count; ++i) filters += "/AHx ";
+  const std::string pdf = PdfOfObjects(
+      {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << >> "
+       "/Contents 4 0 R >>",
+       StreamObject("/Filter [" + filters + "]", ">")});
+  return Bytes(pdf.begin(), pdf.end());
+}
+
 // Object streams s(i) = 5 + 2i, each holding one object c(i): the catalog
 // (1) for the first, the integer 1 (object 4 + 2i) for the others. The /N
 // of s(i) is a reference to c(i + 1), so that reading the catalog fetches

@@ -33,6 +33,9 @@ Bytes PdfCharacterMapChain(int depth);
 Bytes PdfClipChain(int count);
 // Clips to the page's box, each inside the one before.
 Bytes PdfBoxClips(int count);
+// An empty content read through count hexadecimal decoders, each from the
+// next.
+Bytes PdfFilterChain(int count);
 // The catalog in the first of a chain of object streams, each of which
 // takes its count of objects from the next.
 Bytes PdfOfChainedObjectStreams(int depth);
