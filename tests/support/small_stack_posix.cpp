@@ -1,22 +1,22 @@
 #include <pthread.h>
-#include <string.h>
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include <vector>
 
 #include "small_stack.h"
 
 namespace {
-
-constexpr unsigned char kUntouched = 0xA5;
 
 void* Run(void* work) {
   (*static_cast<const std::function<void()>*>(work))();
   return nullptr;
 }
 
-// The stack is this process's own block, filled with a pattern, so that the
-// part the thread wrote shows; a page below it that cannot be touched stops
-// a thread that runs off its end.
+// The stack is this process's own mapping, whose pages the system makes
+// only as the thread first touches them, so that the part it reached shows
+// without reading it; a page below it that cannot be touched stops a thread
+// that runs off its end.
 struct StackBlock {
   explicit StackBlock(size_t bytes)
       : page(size_t(sysconf(_SC_PAGESIZE))), size((bytes + page - 1) / page * page) {
@@ -25,16 +25,18 @@ struct StackBlock {
     if (block == MAP_FAILED) return;
     base = static_cast<unsigned char*>(block);
     mprotect(base, page, PROT_NONE);
-    memset(Low(), kUntouched, size);
   }
   ~StackBlock() {
     if (base) munmap(base, size + page);
   }
   unsigned char* Low() const { return base + page; }
+  // From the lowest page the thread touched to the top.
   size_t Used() const {
+    std::vector<unsigned char> resident(size / page);
+    if (mincore(Low(), size, resident.data()) != 0) return size;
     size_t untouched = 0;
-    while (untouched < size && Low()[untouched] == kUntouched) ++untouched;
-    return size - untouched;
+    while (untouched < resident.size() && !(resident[untouched] & 1)) ++untouched;
+    return size - untouched * page;
   }
 
   const size_t page;
