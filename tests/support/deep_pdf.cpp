@@ -153,7 +153,7 @@ Bytes PdfFormFieldChain(int depth) {
 // uses a predefined map.
 Bytes PdfCharacterMapChain(int depth) {
   const std::string system =
-      "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+      "/CIDSystemInfo << /Registry (Placed) /Ordering (Identity) "
       "/Supplement 0 >>";
   std::vector<std::string> objects = {
       "<< /Type /Font /Subtype /Type0 /BaseFont /Chained /Encoding 8 0 R "
