@@ -79,6 +79,8 @@ bool DrawBudget::Save() {
   return Operators(1);
 }
 
+bool DrawBudget::TooDeep() { return Fail(PdfErrTooComplex); }
+
 void DrawBudget::Restore() {
   if (depth_ > 0) --depth_;
 }

@@ -11,6 +11,21 @@
 constexpr int64_t kMaxImageSide = 32767;
 constexpr int64_t kMaxImagePixels = int64_t{1} << 27;
 
+// Pattern cells drawn inside pattern cells, and glyphs of Type 3 fonts drawn
+// inside the procedures of glyphs, as deep as the device draws them: beyond,
+// the drawing fails with PdfErrTooComplex. Cairo draws a level's cells or
+// glyphs again for each level around it, so that the work doubles with
+// every level.
+constexpr int kMaxPatternNesting = 8;
+constexpr int kMaxGlyphNesting = 8;
+// Transparency groups and soft masks inside each other: cairo's PostScript
+// output takes about 10 KB of stack for each level when it writes a page.
+constexpr int kMaxGroupNesting = 24;
+// Clipping paths in effect at once: cairo keeps each inside the one before
+// and goes through them one inside the other, a few dozen bytes of stack
+// each (100,000 ran a 1 MB stack out).
+constexpr int kMaxClipNesting = 4096;
+
 class DrawBudget {
  public:
   // outputPixels: the pixels the drawing makes; pixelsPerUnit: output pixels
@@ -31,6 +46,8 @@ class DrawBudget {
   bool Glyph();
   bool Save();
   void Restore();
+  // The device refuses to draw what nests beyond its bounds.
+  bool TooDeep();
 
   // The first error met, or 0.
   int32_t Error() const { return error_; }

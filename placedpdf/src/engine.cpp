@@ -3,6 +3,7 @@
 #include <Annot.h>
 #include <Error.h>
 #include <GlobalParams.h>
+#include <NestingLimit.h>
 #include <Page.h>
 
 #include <new>
@@ -43,8 +44,15 @@ void StartEngine() {
   static const GlobalParamsIniter params(Quiet);
 }
 
+unsigned EngineNestingHits() { return nestingLimitHits(); }
+
+int32_t NestingError(unsigned hitsBefore) {
+  return nestingLimitHits() != hitsBefore ? PdfErrTooComplex : 0;
+}
+
 int32_t RenderEnginePage(EngineDocument* document, Page* page, cairo_t* cr, bool printing,
                          double outputPixels, double pixelsPerPoint) {
+  const unsigned hits = EngineNestingHits();
   GuardedOutputDev* device = document->device;
   DrawBudget budget(outputPixels, pixelsPerPoint, printing);
   device->setCairo(cr);
@@ -61,5 +69,6 @@ int32_t RenderEnginePage(EngineDocument* document, Page* page, cairo_t* cr, bool
   cairo_restore(cr);
   device->Watch(nullptr);
   device->setCairo(nullptr);
-  return error ? error : budget.Error();
+  if (!error) error = budget.Error();
+  return error ? error : NestingError(hits);
 }

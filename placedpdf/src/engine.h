@@ -23,3 +23,10 @@ void StartEngine();
 // budget was spent.
 int32_t RenderEnginePage(EngineDocument* document, Page* page, cairo_t* cr, bool printing,
                          double outputPixels, double pixelsPerPoint);
+
+// How often the engine has met one of its bounds on how deeply a file nests
+// (forms in forms, functions in functions, ...), and the error of a call of
+// the engine that met one since hitsBefore: PdfErrTooComplex, or 0. What
+// lies deeper the engine leaves out, so a result that lacks it fails.
+unsigned EngineNestingHits();
+int32_t NestingError(unsigned hitsBefore);

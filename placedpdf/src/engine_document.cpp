@@ -26,8 +26,9 @@ int SecurityRevision(PDFDoc* pdf) {
   return revision.isInt() ? revision.getInt() : 0;
 }
 
-EngineOpen Finish(PdfFile* file, PDFDoc* opened) {
+EngineOpen Finish(PdfFile* file, PDFDoc* opened, unsigned nestingHits) {
   std::unique_ptr<PDFDoc> pdf(opened);
+  if (const int32_t error = NestingError(nestingHits)) return {error, nullptr, 0};
   if (!pdf->isOk()) {
     const bool encrypted = pdf->getErrorCode() == errEncrypted;
     return {encrypted ? PdfErrPassword : PdfErrDamaged, nullptr, SecurityRevision(pdf.get())};
@@ -46,9 +47,10 @@ EngineOpen Finish(PdfFile* file, PDFDoc* opened) {
 
 EngineOpen OpenEngineDocument(PdfFile* file, const std::optional<GooString>& password) {
   StartEngine();
+  const unsigned hits = EngineNestingHits();
   try {
     auto* stream = new FileStream(file->file, 0, false, file->file->size(), Object(objNull));
-    return Finish(file, new PDFDoc(stream, password, password));
+    return Finish(file, new PDFDoc(stream, password, password), hits);
   } catch (const std::bad_alloc&) {
     return {PdfErrNoMemory, nullptr, 0};
   }

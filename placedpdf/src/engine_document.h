@@ -21,7 +21,7 @@ struct EngineDocument {
 };
 
 struct EngineOpen {
-  int32_t error;           // 0, PdfErrPassword, PdfErrDamaged or PdfErrNoMemory
+  int32_t error;           // 0, PdfErrPassword, PdfErrDamaged, PdfErrNoMemory or PdfErrTooComplex
   EngineDocument* opened;  // with one reference when error is 0
   int securityRevision;    // of an encrypted document, or 0
 };

@@ -41,7 +41,41 @@ double PathBoxArea(GfxState* state) {
   return std::max(0.0, width) * std::max(0.0, height);
 }
 
+// Glyphs of Type 3 fonts being drawn on this thread, one inside the
+// procedure of the other.
+thread_local int glyphDepth = 0;
+
+// Transparency groups open on this thread, one inside the other, on the
+// page's device and on the devices of its glyphs alike.
+thread_local int groupDepth = 0;
+
+// A path of one rectangle whose sides run along the device's axes: cairo
+// keeps such a clip as a box, not as a path inside the clip before.
+bool IsBox(GfxState* state) {
+  const GfxPath* path = state->getPath();
+  if (!path || path->getNumSubpaths() != 1) return false;
+  const GfxSubpath* subpath = path->getSubpath(0);
+  const int points = subpath->getNumPoints();
+  if (points != 4 && points != 5) return false;
+  double x[5], y[5];
+  for (int i = 0; i < points; ++i)
+    state->transform(subpath->getX(i), subpath->getY(i), &x[i], &y[i]);
+  if (points == 5 && (x[4] != x[0] || y[4] != y[0])) return false;
+  // The sides run across and down in turn, the last back to the first point.
+  const bool firstAcross = y[0] == y[1];
+  for (int i = 0; i < 4; ++i) {
+    const int next = (i + 1) % 4;
+    const bool across = (i % 2 == 0) == firstAcross;
+    if (across ? y[i] != y[next] : x[i] != x[next]) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+GuardedOutputDev::~GuardedOutputDev() {
+  if (drawsGlyph_) --glyphDepth;
+}
 
 void GuardedOutputDev::StartDocument(PDFDoc* document) {
   startDoc(document);
@@ -50,6 +84,12 @@ void GuardedOutputDev::StartDocument(PDFDoc* document) {
 
 void GuardedOutputDev::Watch(DrawBudget* budget) {
   budget_ = budget;
+  // A drawing that memory ended left its groups open.
+  groupDepth = 0;
+  refusedGroupsOpen_ = 0;
+  refusedGroupsEnded_ = 0;
+  clipPaths_ = 0;
+  savedClipPaths_.clear();
   cairo_matrix_t pageToOutput;
   if (budget && cairo) {
     cairo_get_matrix(cairo, &pageToOutput);
@@ -62,11 +102,13 @@ void GuardedOutputDev::Watch(DrawBudget* budget) {
 CairoOutputDev* GuardedOutputDev::NewGlyphDevice(void* page, cairo_t* cr) {
   const auto* parent = static_cast<GuardedOutputDev*>(page);
   auto* glyph = new GuardedOutputDev;
+  glyph->drawsGlyph_ = true;
   glyph->budget_ = parent->budget_;
   if (!glyph->budget_) {
     glyph->glyphBudget_ = std::make_unique<DrawBudget>(0, 1, parent->printing);
     glyph->budget_ = glyph->glyphBudget_.get();
   }
+  if (++glyphDepth > kMaxGlyphNesting) glyph->budget_->TooDeep();
   cairo_matrix_t glyphToOutput;
   cairo_get_matrix(cr, &glyphToOutput);
   glyph->pageUnitArea_ = parent->pageUnitArea_;
@@ -100,12 +142,47 @@ bool GuardedOutputDev::Images(int width, int height, int maskWidth, int maskHeig
 
 void GuardedOutputDev::saveState(GfxState* state) {
   if (budget_) budget_->Save();
+  savedClipPaths_.push_back(clipPaths_);
   CairoOutputDev::saveState(state);
 }
 
 void GuardedOutputDev::restoreState(GfxState* state) {
   if (budget_) budget_->Restore();
+  if (!savedClipPaths_.empty()) {
+    clipPaths_ = savedClipPaths_.back();
+    savedClipPaths_.pop_back();
+  }
   CairoOutputDev::restoreState(state);
+}
+
+bool GuardedOutputDev::Clips() {
+  if (clipPaths_ >= kMaxClipNesting) {
+    if (budget_) budget_->TooDeep();
+    return false;
+  }
+  ++clipPaths_;
+  return true;
+}
+
+void GuardedOutputDev::clip(GfxState* state) {
+  if (IsBox(state) || Clips()) CairoOutputDev::clip(state);
+}
+
+void GuardedOutputDev::eoClip(GfxState* state) {
+  if (IsBox(state) || Clips()) CairoOutputDev::eoClip(state);
+}
+
+void GuardedOutputDev::clipToStrokePath(GfxState* state) {
+  if (Clips()) CairoOutputDev::clipToStrokePath(state);
+}
+
+// Text drawn in a clipping mode ends as one clipping path.
+void GuardedOutputDev::endTextObject(GfxState* state) {
+  if (textClipPath && !Clips()) {
+    cairo_path_destroy(textClipPath);
+    textClipPath = nullptr;
+  }
+  CairoOutputDev::endTextObject(state);
 }
 
 void GuardedOutputDev::stroke(GfxState* state) {
@@ -128,10 +205,15 @@ bool GuardedOutputDev::tilingPatternFill(GfxState* state, Gfx* gfx, Catalog* cat
                                          GfxTilingPattern* pattern, const double* matrix, int x0,
                                          int y0, int x1, int y1, double xStep, double yStep) {
   if (budget_ && !budget_->Paint(ClipArea(state))) return true;
-  if (CairoOutputDev::tilingPatternFill(state, gfx, catalog, pattern, matrix, x0, y0, x1, y1, xStep,
-                                        yStep)) {
+  if (budget_ && patternDepth_ >= kMaxPatternNesting) {
+    budget_->TooDeep();
     return true;
   }
+  ++patternDepth_;
+  const bool drawn = CairoOutputDev::tilingPatternFill(state, gfx, catalog, pattern, matrix, x0, y0,
+                                                       x1, y1, xStep, yStep);
+  --patternDepth_;
+  if (drawn) return true;
   const double repetitions = (double(x1) - x0) * (double(y1) - y0);
   return budget_ && !budget_->Tiles(repetitions, ClipArea(state));
 }
@@ -218,4 +300,44 @@ void GuardedOutputDev::drawSoftMaskedImage(GfxState* state, Object* ref, Stream*
   CairoOutputDev::drawSoftMaskedImage(state, ref, str, width, height, colorMap, interpolate,
                                       maskStr, maskWidth, maskHeight, maskColorMap,
                                       maskInterpolate);
+}
+
+void GuardedOutputDev::beginTransparencyGroup(GfxState* state, const double* bbox,
+                                              GfxColorSpace* blendingColorSpace, bool isolated,
+                                              bool knockout, bool forSoftMask) {
+  if (refusedGroupsOpen_ > 0 || groupDepth >= kMaxGroupNesting) {
+    if (budget_) budget_->TooDeep();
+    ++refusedGroupsOpen_;
+    return;
+  }
+  ++groupDepth;
+  CairoOutputDev::beginTransparencyGroup(state, bbox, blendingColorSpace, isolated, knockout,
+                                         forSoftMask);
+}
+
+void GuardedOutputDev::endTransparencyGroup(GfxState* state) {
+  if (refusedGroupsOpen_ > 0) {
+    --refusedGroupsOpen_;
+    ++refusedGroupsEnded_;
+    return;
+  }
+  --groupDepth;
+  CairoOutputDev::endTransparencyGroup(state);
+}
+
+void GuardedOutputDev::paintTransparencyGroup(GfxState* state, const double* bbox) {
+  if (refusedGroupsEnded_ > 0) {
+    --refusedGroupsEnded_;
+    return;
+  }
+  CairoOutputDev::paintTransparencyGroup(state, bbox);
+}
+
+void GuardedOutputDev::setSoftMask(GfxState* state, const double* bbox, bool alpha,
+                                   Function* transferFunc, GfxColor* backdropColor) {
+  if (refusedGroupsEnded_ > 0) {
+    --refusedGroupsEnded_;
+    return;
+  }
+  CairoOutputDev::setSoftMask(state, bbox, alpha, transferFunc, backdropColor);
 }

@@ -10,20 +10,28 @@
 #include <CairoOutputDev.h>
 
 #include <memory>
+#include <vector>
 
 #include "draw_budget.h"
 
 class GuardedOutputDev : public CairoOutputDev {
  public:
+  ~GuardedOutputDev() override;
+
   // Starts the device on document, with its own font engine.
   void StartDocument(PDFDoc* document);
 
   // The budget the next drawing on the device's cairo context charges; null
-  // between drawings, when nothing is refused.
+  // between drawings, when nothing is refused. Each drawing counts the
+  // groups it nests afresh.
   void Watch(DrawBudget* budget);
 
   void saveState(GfxState* state) override;
   void restoreState(GfxState* state) override;
+  void clip(GfxState* state) override;
+  void eoClip(GfxState* state) override;
+  void clipToStrokePath(GfxState* state) override;
+  void endTextObject(GfxState* state) override;
   void stroke(GfxState* state) override;
   void fill(GfxState* state) override;
   void eoFill(GfxState* state) override;
@@ -44,6 +52,13 @@ class GuardedOutputDev : public CairoOutputDev {
   void setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* str, int width, int height,
                                 bool invert, bool inlineImg, double* baseMatrix) override;
   void unsetSoftMaskFromImageMask(GfxState* state, double* baseMatrix) override;
+  void beginTransparencyGroup(GfxState* state, const double* bbox,
+                              GfxColorSpace* blendingColorSpace, bool isolated, bool knockout,
+                              bool forSoftMask) override;
+  void endTransparencyGroup(GfxState* state) override;
+  void paintTransparencyGroup(GfxState* state, const double* bbox) override;
+  void setSoftMask(GfxState* state, const double* bbox, bool alpha, Function* transferFunc,
+                   GfxColor* backdropColor) override;
   void drawImage(GfxState* state, Object* ref, Stream* str, int width, int height,
                  GfxImageColorMap* colorMap, bool interpolate, const int* maskColors,
                  bool inlineImg) override;
@@ -64,6 +79,7 @@ class GuardedOutputDev : public CairoOutputDev {
   bool Paints(GfxState* state);
   bool Shades(GfxState* state, double pieces);
   bool Images(int width, int height, int maskWidth = 0, int maskHeight = 0);
+  bool Clips();
 
   DrawBudget* budget_ = nullptr;
   // A glyph cairo has drawn outside any drawing (while it writes a print's
@@ -74,5 +90,14 @@ class GuardedOutputDev : public CairoOutputDev {
   // glyph's space for a glyph.
   double pageUnitArea_ = 1;
   double areaScale_ = 1;
-  int refusedSoftMasks_ = 0;  // set from an image mask but not drawn, so not to unset
+  int refusedSoftMasks_ = 0;         // set from an image mask but not drawn, so not to unset
+  int patternDepth_ = 0;             // pattern cells being drawn, one inside the other
+  int clipPaths_ = 0;                // clipping paths in effect
+  std::vector<int> savedClipPaths_;  // of the saved graphics states
+  // Groups refused for their depth, and never given to cairo: begun and not
+  // yet ended, ended and not yet painted or made a soft mask. They are the
+  // innermost, so each end and each use is of the last one refused.
+  int refusedGroupsOpen_ = 0;
+  int refusedGroupsEnded_ = 0;
+  bool drawsGlyph_ = false;  // the device of one glyph of a Type 3 font
 };

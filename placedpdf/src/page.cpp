@@ -7,6 +7,7 @@
 
 #include "call_faults.h"
 #include "document.h"
+#include "engine.h"
 #include "engine_document.h"
 #include "fixed_convert.h"
 #include "placedpdf/placedpdf.h"
@@ -32,11 +33,13 @@ int32_t MakePage(const PdfDocumentRec* document, int32_t index, PdfPageRec** out
   EngineDocument* engine = document->engine;
   if (index < 0 || index >= engine->pdf->getNumPages()) return PdfErrPageRange;
   Page* found = nullptr;
+  const unsigned hits = EngineNestingHits();
   try {
     found = engine->pdf->getPage(index + 1);
   } catch (const std::bad_alloc&) {
     return PdfErrNoMemory;
   }
+  if (const int32_t error = NestingError(hits)) return error;
   if (!found) return PdfErrDamaged;
   auto* page = static_cast<PdfPageRec*>(calloc(1, sizeof(PdfPageRec)));
   if (!page) return PdfErrNoMemory;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine.h"
 #include "engine_document.h"
 
 namespace {
@@ -59,17 +60,17 @@ int PageRotation(Page* page) {
   }
 }
 
-std::vector<PdfFontRec> PageFonts(EngineDocument* document, int index) {
+int32_t PageFonts(EngineDocument* document, int index, std::vector<PdfFontRec>* found) {
+  const unsigned hits = EngineNestingHits();
   // The scanner started at a page scans that page alone in one step.
   FontInfoScanner scanner(document->pdf, index);
   std::vector<FontInfo*> fonts = scanner.scan(1);
-  std::vector<PdfFontRec> found;
   try {
-    for (const FontInfo* font : fonts) found.push_back(FontOf(*font));
+    for (const FontInfo* font : fonts) found->push_back(FontOf(*font));
   } catch (...) {
     for (FontInfo* font : fonts) delete font;
     throw;
   }
   for (FontInfo* font : fonts) delete font;
-  return found;
+  return NestingError(hits);
 }

@@ -2,6 +2,8 @@
 // page and the fonts it uses.
 #pragma once
 
+#include <stdint.h>
+
 #include <vector>
 
 #include "fonts.h"
@@ -12,6 +14,7 @@ struct EngineDocument;
 // 0, 90, 180 or 270: the clockwise turn of the page as shown.
 int PageRotation(Page* page);
 
-// The fonts page index uses, each once, subset tags removed. Throws
-// std::bad_alloc.
-std::vector<PdfFontRec> PageFonts(EngineDocument* document, int index);
+// Finds the fonts page index uses, each once, subset tags removed. Answers 0,
+// or PdfErrTooComplex when its resources nest beyond the engine's bound.
+// Throws std::bad_alloc.
+int32_t PageFonts(EngineDocument* document, int index, std::vector<PdfFontRec>* fonts);

@@ -151,7 +151,9 @@ int32_t MakePrintJob(PdfPsParams* params, PrintJob** job) {
 int32_t PrepareFonts(PrintJob* job) {
   try {
     for (const PrintPage& page : job->pages) {
-      for (PdfFontRec& found : PageFonts(job->document->engine, page.index)) {
+      std::vector<PdfFontRec> fonts;
+      if (const int32_t error = PageFonts(job->document->engine, page.index, &fonts)) return error;
+      for (PdfFontRec& found : fonts) {
         if (const int32_t error = AddFont(job, std::move(found))) return error;
       }
     }

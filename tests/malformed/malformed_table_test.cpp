@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "case_runner.h"
+#include "deep_pdf.h"
 #include "eps_inputs.h"
 #include "filter_api/extra_data.h"
 #include "malformed_case.h"
 #include "pdf_inputs.h"
+#include "small_stack.h"
 
 namespace {
 
@@ -291,6 +293,85 @@ InputMaker PdfNestedStates(int count) {
   };
 }
 
+InputMaker Deep(Bytes (*make)(int), int depth) {
+  return [=](const TempFolder&) { return make(depth); };
+}
+
+// Deep structures the engine draws, and deeper ones it refuses, each run on
+// a thread with a host's stack by the test below.
+constexpr int kTenThousand = 10000;
+
+const MalformedCase kDeepCases[] = {
+    {"pdf_stitching_functions_nested_32_deep", Pdf, Deep(PdfStitchingChain, 32), PdfPlaces()},
+    {"pdf_stitching_functions_nested_33_deep", Pdf, Deep(PdfStitchingChain, 33),
+     PageRefused(StatusUnsupported)},
+    {"pdf_stitching_functions_nested_10000_deep", Pdf, Deep(PdfStitchingChain, kTenThousand),
+     PageRefused(StatusUnsupported)},
+    // The function and its code's outer block count as two levels.
+    {"pdf_postscript_blocks_nested_30_deep", Pdf, Deep(PdfPostScriptBlocks, 30), PdfPlaces()},
+    {"pdf_postscript_blocks_nested_31_deep", Pdf, Deep(PdfPostScriptBlocks, 31),
+     PageRefused(StatusUnsupported)},
+    {"pdf_postscript_blocks_nested_10000_deep", Pdf, Deep(PdfPostScriptBlocks, kTenThousand),
+     PageRefused(StatusUnsupported)},
+    {"pdf_forms_nested_100_deep", Pdf, Deep(PdfFormChain, 100), PdfPlaces()},
+    {"pdf_forms_nested_101_deep", Pdf, Deep(PdfFormChain, 101), PageRefused(StatusUnsupported)},
+    {"pdf_forms_nested_10000_deep", Pdf, Deep(PdfFormChain, kTenThousand),
+     PageRefused(StatusUnsupported)},
+    // Printed, each group takes cairo about 10 KB of stack.
+    {"pdf_transparency_groups_nested_24_deep", Pdf, Deep(PdfGroupChain, 24), PdfPlaces()},
+    {"pdf_transparency_groups_nested_25_deep", Pdf, Deep(PdfGroupChain, 25),
+     PageRefused(StatusUnsupported)},
+    {"pdf_transparency_groups_nested_10000_deep", Pdf, Deep(PdfGroupChain, kTenThousand),
+     PageRefused(StatusUnsupported)},
+    // Clips to boxes along the page's sides do not count: cairo keeps them
+    // as boxes.
+    {"pdf_clipping_paths_nested_4096_deep", Pdf, Deep(PdfClipChain, 4096), PdfPlaces()},
+    {"pdf_clipping_paths_nested_4097_deep", Pdf, Deep(PdfClipChain, 4097),
+     PageRefused(StatusUnsupported)},
+    {"pdf_clipping_paths_nested_100000_deep", Pdf, Deep(PdfClipChain, 100000),
+     PageRefused(StatusUnsupported)},
+    {"pdf_clips_to_boxes_nested_100000_deep", Pdf, Deep(PdfBoxClips, 100000), PdfPlaces()},
+    {"pdf_patterns_nested_8_deep", Pdf, Deep(PdfPatternChain, 8), PdfPlaces()},
+    {"pdf_patterns_nested_9_deep", Pdf, Deep(PdfPatternChain, 9), PageRefused(StatusUnsupported)},
+    {"pdf_patterns_nested_10000_deep", Pdf, Deep(PdfPatternChain, kTenThousand),
+     PageRefused(StatusUnsupported)},
+    {"pdf_type3_glyphs_nested_8_deep", Pdf, Deep(PdfType3Chain, 8), PdfPlaces()},
+    {"pdf_type3_glyphs_nested_9_deep", Pdf, Deep(PdfType3Chain, 9), PageRefused(StatusUnsupported)},
+    {"pdf_type3_glyphs_nested_10000_deep", Pdf, Deep(PdfType3Chain, kTenThousand),
+     PageRefused(StatusUnsupported)},
+    // The parser's bound is 500 levels, in the file and in content alike:
+    // the page's two dictionaries and 498 arrays.
+    {"pdf_arrays_nested_498_deep_in_the_page", Pdf, Deep(PdfArraysInThePage, 498), PdfPlaces()},
+    {"pdf_arrays_nested_499_deep_in_the_page", Pdf, Deep(PdfArraysInThePage, 499),
+     PdfFails(StatusUnsupported)},
+    {"pdf_arrays_nested_10000_deep_in_the_page", Pdf, Deep(PdfArraysInThePage, kTenThousand),
+     PdfFails(StatusUnsupported)},
+    {"pdf_arrays_nested_10000_deep_in_the_content", Pdf, Deep(PdfArraysInTheContent, kTenThousand),
+     PageRefused(StatusUnsupported)},
+    {"pdf_character_maps_chained_8_deep", Pdf, Deep(PdfCharacterMapChain, 8), PdfPlaces()},
+    {"pdf_character_maps_chained_9_deep", Pdf, Deep(PdfCharacterMapChain, 9),
+     PageRefused(StatusUnsupported)},
+    {"pdf_character_maps_chained_10000_deep", Pdf, Deep(PdfCharacterMapChain, kTenThousand),
+     PageRefused(StatusUnsupported)},
+    // Each object stream's count is fetched inside the fetch of the one
+    // before: 31 fetches inside the catalog's.
+    {"pdf_object_streams_chained_31_deep", Pdf, Deep(PdfOfChainedObjectStreams, 31), PdfPlaces()},
+    {"pdf_object_streams_chained_32_deep", Pdf, Deep(PdfOfChainedObjectStreams, 32),
+     PdfFails(StatusUnsupported)},
+    {"pdf_object_streams_chained_10000_deep", Pdf, Deep(PdfOfChainedObjectStreams, kTenThousand),
+     PdfFails(StatusUnsupported)},
+    {"pdf_filters_chained_16_deep", Pdf, Deep(PdfFilterChain, 16), PdfPlaces()},
+    {"pdf_filters_chained_17_deep", Pdf, Deep(PdfFilterChain, 17), PageRefused(StatusUnsupported)},
+    {"pdf_filters_chained_100000_deep", Pdf, Deep(PdfFilterChain, 100000),
+     PageRefused(StatusUnsupported)},
+    {"pdf_next_actions_nested_10000_deep", Pdf, Deep(PdfNextActionChain, kTenThousand),
+     PageRefused(StatusUnsupported)},
+    {"pdf_form_fields_nested_10000_deep", Pdf, Deep(PdfFormFieldChain, kTenThousand),
+     PageRefused(StatusUnsupported)},
+    {"pdf_graphics_states_nested_a_million_deep", Pdf, PdfNestedStates(1000000),
+     PageRefused(StatusUnsupported)},
+};
+
 const char* kNoPermission = "You do not have permission to place this document";
 
 const MalformedCase kCases[] = {
@@ -490,8 +571,6 @@ const MalformedCase kCases[] = {
     // page's drawing ends them.
     {"pdf_tiling_cells_a_thousandth_of_a_point", Pdf, PdfTinyTilingCells(),
      PageRefused(StatusUnsupported)},
-    {"pdf_graphics_states_nested_a_million_deep", Pdf, PdfNestedStates(1000000),
-     PageRefused(StatusUnsupported)},
     {"pdf_type3_glyph_of_tiling_cells_a_thousandth_of_a_unit", Pdf,
      PdfTinyTilingCellsInType3Glyph(), PageRefused(StatusUnsupported)},
 
@@ -548,5 +627,19 @@ INSTANTIATE_TEST_SUITE_P(Eps, MalformedInput, ::testing::ValuesIn(CasesFor(Filte
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Pdf, MalformedInput, ::testing::ValuesIn(CasesFor(FilterKind::Pdf)),
                          CaseName);
+
+// A host's thread has 1 MB of stack. The filter and the engine keep to half
+// of it, the rest is the host's and this test's.
+class DeepInput : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(DeepInput, FailsCleanlyOnAHostsStack) {
+  const StackUse use = RunOnStack(kHostStackBytes, [] { RunCase(GetParam()); });
+  ASSERT_TRUE(use.ran);
+  EXPECT_LE(use.peakBytes, kHostStackBytes / 2);
+  RecordProperty("stack_bytes", std::to_string(use.peakBytes));
+}
+
+// Every deep case is a PDF.
+INSTANTIATE_TEST_SUITE_P(Pdf, DeepInput, ::testing::ValuesIn(kDeepCases), CaseName);
 
 }  // namespace

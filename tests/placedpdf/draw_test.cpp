@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "deep_pdf.h"
 #include "pdf_fixtures.h"
 #include "raster.h"
 #include "square_page_fixture.h"
@@ -284,6 +285,58 @@ TEST_F(DrawTest, BitmapPortDrawsIntoTheDeviceContext) {
   DeleteObject(bitmap);
   DeleteDC(dc);
   EXPECT_EQ(AGMNewBitmapPort(nullptr, nullptr, nullptr), nullptr);
+}
+
+// Opens file, acquires its first page and draws it at 72 dots per inch;
+// answers 0 or the error of the first step that failed.
+int32_t DrawFile(const std::string& file) {
+  Opened opened = OpenFile(file);
+  int32_t error = opened.error;
+  PdfPage page = nullptr;
+  PdfFixedMatrix matrix{};
+  if (!error) {
+    error = InFrame([&] {
+      page = PDDocAcquirePage(opened.document, 0);
+      PDPageGetDefaultMatrix(page, &matrix);
+    });
+  }
+  if (!error) {
+    Raster raster(612, 792, kWhite);
+    error = DrawThroughLibrary(page, matrix, &raster);
+  }
+  EXPECT_EQ(InFrame([&] { PDPageRelease(page); }), 0);
+  CloseFile(opened);
+  return error;
+}
+
+// A file that nests one level deeper than a bound of the library or its
+// engine fails as too complex, however deep; at the bound it draws.
+TEST_F(DrawTest, NestingBeyondABoundIsTooComplex) {
+  struct Row {
+    const char* name;
+    Bytes (*make)(int);
+    int deepest;
+  } rows[] = {
+      {"stitching functions", PdfStitchingChain, 32},
+      {"forms", PdfFormChain, 100},
+      {"transparency groups", PdfGroupChain, 24},
+      {"pattern cells", PdfPatternChain, 8},
+      {"Type 3 glyphs", PdfType3Chain, 8},
+      {"clipping paths", PdfClipChain, 4096},
+      {"character maps", PdfCharacterMapChain, 8},
+      {"object streams", PdfOfChainedObjectStreams, 31},
+      {"filters", PdfFilterChain, 16},
+  };
+  for (const Row& row : rows) {
+    for (const int depth : {row.deepest, row.deepest + 1, 10000}) {
+      const std::string file = folder_.Path("deep.pdf");
+      const Bytes bytes = row.make(depth);
+      std::ofstream(file, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+      EXPECT_EQ(DrawFile(file), depth == row.deepest ? 0 : PdfErrTooComplex)
+          << row.name << " " << depth << " deep";
+    }
+  }
 }
 
 }  // namespace
