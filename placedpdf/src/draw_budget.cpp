@@ -50,13 +50,24 @@ bool DrawBudget::Charge(double units) {
   return left_ >= 0 || Fail(PdfErrTooComplex);
 }
 
+namespace {
+
+bool WithinImageBounds(double width, double height) {
+  return width <= kMaxImageSide && height <= kMaxImageSide &&
+         width * height <= double(kMaxImagePixels);
+}
+
+}  // namespace
+
 bool DrawBudget::Image(int width, int height) {
   if (error_) return false;
-  const int64_t w = width, h = height;
-  if (w > kMaxImageSide || h > kMaxImageSide || w * h > kMaxImagePixels) {
-    return Fail(PdfErrNoMemory);
-  }
-  return Charge(kOperatorCost + kImagePixelCost * double(w) * double(h));
+  if (!WithinImageBounds(width, height)) return Fail(PdfErrNoMemory);
+  return Charge(kOperatorCost + kImagePixelCost * double(width) * double(height));
+}
+
+bool DrawBudget::GlyphSurface(double width, double height) {
+  if (error_) return false;
+  return WithinImageBounds(width, height) || Fail(PdfErrNoMemory);
 }
 
 bool DrawBudget::Tiles(double repetitions, double area) {

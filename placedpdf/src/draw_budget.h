@@ -29,6 +29,9 @@ class DrawBudget {
   bool Paint(double area);
   bool Operators(int count);
   bool Glyph();
+  // The glyph of a Type 3 font being drawn has inked a box of this size in
+  // output pixels, which cairo makes a surface of: bounded as an image is.
+  bool GlyphSurface(double width, double height);
   bool Save();
   void Restore();
 

@@ -13,6 +13,11 @@
 
 #include "draw_budget.h"
 
+// A box in the engine's device space: x0 <= x1, y0 <= y1.
+struct Box {
+  double x0, y0, x1, y1;
+};
+
 class GuardedOutputDev : public CairoOutputDev {
  public:
   // Starts the device on document, with its own font engine.
@@ -61,9 +66,10 @@ class GuardedOutputDev : public CairoOutputDev {
 
   double ClipArea(GfxState* state) const;
   double PathArea(GfxState* state) const;
-  bool Paints(GfxState* state);
+  bool Paints(GfxState* state, double lineWidth = 0);
   bool Shades(GfxState* state, double pieces);
-  bool Images(int width, int height, int maskWidth = 0, int maskHeight = 0);
+  bool Images(GfxState* state, int width, int height, int maskWidth = 0, int maskHeight = 0);
+  bool Inks(const Box& box);
 
   DrawBudget* budget_ = nullptr;
   // A glyph cairo has drawn outside any drawing (while it writes a print's
@@ -74,5 +80,12 @@ class GuardedOutputDev : public CairoOutputDev {
   // glyph's space for a glyph.
   double pageUnitArea_ = 1;
   double areaScale_ = 1;
+  // A glyph's device, which cairo records and then draws into a surface of
+  // the box it inked, in output pixels: from the glyph's space to the
+  // output, and the box so far.
+  bool glyph_ = false;
+  cairo_matrix_t glyphToOutput_ = {};
+  Box inked_ = {0, 0, 0, 0};
+  bool inkedAny_ = false;
   int refusedSoftMasks_ = 0;  // set from an image mask but not drawn, so not to unset
 };

@@ -170,11 +170,14 @@ Bytes PdfHeaderThenNoise() {
 constexpr double kPageSeconds = 10;
 constexpr RECT kFrameAt300Dpi = {0, 0, 2550, 3300};
 
-std::vector<Step> PageRefused(int32_t status) {
+std::vector<Step> PageRefused(int32_t status, double seconds = kPageSeconds) {
   return {{CmdGetInfo, 0, Answers(kPageWidth, kPageHeight)},
-          {CmdImport, 0, Fails(status), {}, kPageSeconds},
-          {CmdImport, FlagPreview, Fails(status), kFrameAt300Dpi, kPageSeconds}};
+          {CmdImport, 0, Fails(status), {}, seconds},
+          {CmdImport, FlagPreview, Fails(status), kFrameAt300Dpi, seconds}};
 }
+
+// Hostile files that the library's bounds refuse at once.
+constexpr double kHostileSeconds = 1;
 
 InputMaker HandMade(const std::string& resources, const std::string& content,
                     const std::vector<std::string>& objects = {}) {
@@ -245,18 +248,34 @@ InputMaker PdfTinyTilingCells() {
 }
 
 // A Type 3 font whose one glyph, "a", is drawn by the procedure glyph with
-// the font's resources; the page shows it large.
+// the font's resources; the page shows it at size points, large unless told.
+// Without a font matrix a unit of the glyph's space is a unit of text space.
 InputMaker PdfType3Glyph(const std::string& resources, const std::string& glyph,
-                         const std::vector<std::string>& objects) {
+                         const std::vector<std::string>& objects, int size = 500,
+                         const std::string& fontMatrix = "/FontMatrix [0.001 0 0 0.001 0 0] ") {
   std::vector<std::string> all = {
-      "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] "
-      "/FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << /a 6 0 R >> "
-      "/Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 /LastChar 97 "
-      "/Widths [1000] /Resources " +
+      "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] " + fontMatrix +
+          "/CharProcs << /a 6 0 R >> "
+          "/Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 /LastChar 97 "
+          "/Widths [1000] /Resources " +
           resources + " >>",
       StreamObject("", "1000 0 d0 " + glyph)};
   all.insert(all.end(), objects.begin(), objects.end());
-  return HandMade("<< /Font << /F 5 0 R >> >>", "BT /F 500 Tf 50 100 Td (a) Tj ET", all);
+  return HandMade("<< /Font << /F 5 0 R >> >>",
+                  "BT /F " + std::to_string(size) + " Tf 50 100 Td (aa) Tj ET", all);
+}
+
+// A glyph without a font matrix that fills a square and draws a small image
+// beside it, 1000 units across: at 200 points, 200,000 pixels.
+InputMaker PdfSquareAndImageInUnscaledType3Glyph(int size) {
+  return PdfType3Glyph(ImageResources(7),
+                       "0 0 1 rg 0 0 500 500 re f q 500 0 0 500 500 500 cm /Im Do Q",
+                       {ImageObject(2, 2)}, size, "");
+}
+
+// The same glyph stroked with a line as wide as the font's box.
+InputMaker PdfWideStrokeInUnscaledType3Glyph(int size) {
+  return PdfType3Glyph("<< >>", "1000 w 0 0 m 10 0 l S", {}, size, "");
 }
 
 InputMaker PdfImageInType3Glyph(int64_t width, int64_t height) {
@@ -493,6 +512,16 @@ const MalformedCase kCases[] = {
      PageRefused(StatusUnsupported)},
     {"pdf_type3_glyph_of_tiling_cells_a_thousandth_of_a_unit", Pdf,
      PdfTinyTilingCellsInType3Glyph(), PageRefused(StatusUnsupported)},
+
+    // A Type 3 glyph is drawn into a surface of all it inks, which is
+    // bounded as an image is: 200,000 pixels across used to take gigabytes
+    // and end the process. At 5 points, 5,000 pixels across, it is drawn.
+    {"pdf_type3_glyph_without_a_font_matrix_at_200_points", Pdf,
+     PdfSquareAndImageInUnscaledType3Glyph(200), PageRefused(StatusNoMemory, kHostileSeconds)},
+    {"pdf_type3_glyph_without_a_font_matrix_at_5_points", Pdf,
+     PdfSquareAndImageInUnscaledType3Glyph(5), PdfPlaces()},
+    {"pdf_type3_glyph_of_a_stroke_wider_than_the_bound", Pdf, PdfWideStrokeInUnscaledType3Glyph(50),
+     PageRefused(StatusNoMemory, kHostileSeconds)},
 
     // Protection. Without a dialog the remembered password is empty: the
     // info command passes over the refused authorisation and answers no
