@@ -34,6 +34,12 @@ class DrawBudget {
   bool GlyphSurface(double width, double height);
   bool Save();
   void Restore();
+  // What the engine reads and builds while it draws: elements of the arrays
+  // and dictionaries it parses, pieces of stitching functions, samples of
+  // sampled functions, whose table is bounded as an image is.
+  bool ParsedElements(double count);
+  bool FunctionPieces(double count);
+  bool FunctionSamples(double count);
 
   // The first error met, or 0.
   int32_t Error() const { return error_; }

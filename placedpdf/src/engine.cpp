@@ -4,6 +4,7 @@
 #include <Error.h>
 #include <GlobalParams.h>
 #include <Page.h>
+#include <WorkMeter.h>
 
 #include <new>
 
@@ -36,6 +37,19 @@ bool Printed(Annot* annot, void*) {
   }
 }
 
+bool ChargeWork(void* budget, WorkKind kind, double count) {
+  auto* drawing = static_cast<DrawBudget*>(budget);
+  switch (kind) {
+    case WorkKind::parsedElement:
+      return drawing->ParsedElements(count);
+    case WorkKind::functionPiece:
+      return drawing->FunctionPieces(count);
+    case WorkKind::functionSample:
+      return drawing->FunctionSamples(count);
+  }
+  return false;
+}
+
 }  // namespace
 
 void StartEngine() {
@@ -50,6 +64,8 @@ int32_t RenderEnginePage(EngineDocument* document, Page* page, cairo_t* cr, bool
   device->setCairo(cr);
   device->setPrinting(printing);
   device->Watch(&budget);
+  const WorkMeter meter = {ChargeWork, &budget};
+  setWorkMeter(&meter);
   cairo_save(cr);
   int32_t error = 0;
   try {
@@ -59,6 +75,7 @@ int32_t RenderEnginePage(EngineDocument* document, Page* page, cairo_t* cr, bool
     error = PdfErrNoMemory;
   }
   cairo_restore(cr);
+  setWorkMeter(nullptr);
   device->Watch(nullptr);
   device->setCairo(nullptr);
   return error ? error : budget.Error();

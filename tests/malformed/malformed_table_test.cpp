@@ -58,8 +58,8 @@ std::vector<Step> DataMissing(uint32_t extraFlags) {
           {CmdImport, FlagScaleToFrame, DataNotFound(extraFlags), kHalfFrame}};
 }
 
-std::vector<Step> PdfFails(int32_t status) {
-  return {{CmdGetInfo, 0, Fails(status)}, {CmdImport, 0, Fails(status)}};
+std::vector<Step> PdfFails(int32_t status, double seconds = 0) {
+  return {{CmdGetInfo, 0, Fails(status), {}, seconds}, {CmdImport, 0, Fails(status), {}, seconds}};
 }
 
 std::vector<Step> PdfPlaces() {
@@ -178,6 +178,75 @@ std::vector<Step> PageRefused(int32_t status, double seconds = kPageSeconds) {
 
 // Hostile files that the library's bounds refuse at once.
 constexpr double kHostileSeconds = 1;
+
+// The page's three objects in an object stream, found through a
+// cross-reference stream; each object's offset in the stream is offset, or
+// where it really is when offset is negative.
+InputMaker PdfInObjectStream(int64_t offset) {
+  return [offset](const TempFolder&) {
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>"};
+    std::string header, body;
+    for (size_t i = 0; i < objects.size(); ++i) {
+      const int64_t at = offset < 0 ? int64_t(body.size()) : offset;
+      header += std::to_string(i + 1) + " " + std::to_string(at) + " ";
+      body += objects[i] + " ";
+    }
+    std::string file = "%PDF-1.5\n";
+    const size_t streamAt = file.size();
+    file +=
+        "4 0 obj\n" +
+        StreamObject("/Type /ObjStm /N 3 /First " + std::to_string(header.size()), header + body) +
+        "\nendobj\n";
+    const size_t tableAt = file.size();
+    // Rows of a type byte, a 4-byte field and a 2-byte field, big-endian.
+    std::string rows;
+    auto row = [&rows](int type, uint32_t field, int index) {
+      const char bytes[] = {char(type),  char(field >> 24), char(field >> 16), char(field >> 8),
+                            char(field), char(index >> 8),  char(index & 0xFF)};
+      rows.append(bytes, sizeof bytes);
+    };
+    row(0, 0, 0xFFFF);
+    for (int i = 0; i < 3; ++i) row(2, 4, i);
+    row(1, uint32_t(streamAt), 0);
+    row(1, uint32_t(tableAt), 0);
+    file += "5 0 obj\n" + StreamObject("/Type /XRef /Size 6 /W [1 4 2] /Root 1 0 R", rows) +
+            "\nendobj\nstartxref\n" + std::to_string(tableAt) + "\n%%EOF\n";
+    return ToBytes(file);
+  };
+}
+
+// An axial shading over the page whose function stitches pieces, each the
+// one exponential function, object 6.
+InputMaker PdfStitchedShading(int pieces) {
+  return [pieces](const TempFolder&) {
+    std::string functions, bounds, encode;
+    for (int i = 0; i < pieces; ++i) {
+      functions += "6 0 R ";
+      if (i > 0) bounds += std::to_string(double(i) / pieces) + " ";
+      encode += "0 1 ";
+    }
+    return HandPdf("<< /Shading << /Sh 5 0 R >> >>", "/Sh sh",
+                   {"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 612 0] /Function "
+                    "<< /FunctionType 3 /Domain [0 1] /Functions [" +
+                        functions + "] /Bounds [" + bounds + "] /Encode [" + encode + "] >> >>",
+                    "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 1] /C1 [1 0 0] /N 1 >>"});
+  };
+}
+
+// An axial shading whose sampled function declares a table of size samples
+// of one byte each, backed by 64 bytes.
+InputMaker PdfSampledShading(int64_t size) {
+  return [size](const TempFolder&) {
+    return HandPdf(
+        "<< /Shading << /Sh 5 0 R >> >>", "/Sh sh",
+        {"<< /ShadingType 2 /ColorSpace /DeviceGray /Coords [0 0 612 0] /Function 6 0 R >>",
+         StreamObject("/FunctionType 0 /Domain [0 1] /Range [0 1] /BitsPerSample 8 /Size [" +
+                          std::to_string(size) + "]",
+                      std::string(64, '\x80'))});
+  };
+}
 
 InputMaker HandMade(const std::string& resources, const std::string& content,
                     const std::vector<std::string>& objects = {}) {
@@ -521,6 +590,22 @@ const MalformedCase kCases[] = {
     {"pdf_type3_glyph_without_a_font_matrix_at_5_points", Pdf,
      PdfSquareAndImageInUnscaledType3Glyph(5), PdfPlaces()},
     {"pdf_type3_glyph_of_a_stroke_wider_than_the_bound", Pdf, PdfWideStrokeInUnscaledType3Glyph(50),
+     PageRefused(StatusNoMemory, kHostileSeconds)},
+
+    // An object stream whose objects lie beyond its end is damage at once;
+    // skipping to them byte by byte took 15 seconds and more.
+    {"pdf_object_stream_of_the_right_offsets", Pdf, PdfInObjectStream(-1), PdfPlaces()},
+    {"pdf_object_stream_offsets_2147483647", Pdf, PdfInObjectStream(2147483647),
+     PdfFails(StatusReadError, kHostileSeconds)},
+    // Functions are counted by the page's budget, piece by piece and sample
+    // by sample, with the elements the engine parses while it draws: a
+    // million pieces took 12 seconds and 1.6 GB, and ran out of memory on
+    // Windows. A sample table is bounded as an image is.
+    {"pdf_shading_stitching_1000_functions", Pdf, PdfStitchedShading(1000), PdfPlaces()},
+    {"pdf_shading_stitching_1000000_functions", Pdf, PdfStitchedShading(1000000),
+     PageRefused(StatusUnsupported, kHostileSeconds)},
+    {"pdf_shading_of_4096_samples", Pdf, PdfSampledShading(4096), PdfPlaces()},
+    {"pdf_shading_of_2147483647_samples", Pdf, PdfSampledShading(2147483647),
      PageRefused(StatusNoMemory, kHostileSeconds)},
 
     // Protection. Without a dialog the remembered password is empty: the
