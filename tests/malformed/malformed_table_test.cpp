@@ -602,8 +602,10 @@ const MalformedCase kCases[] = {
     // million pieces took 12 seconds and 1.6 GB, and ran out of memory on
     // Windows. A sample table is bounded as an image is.
     {"pdf_shading_stitching_1000_functions", Pdf, PdfStitchedShading(1000), PdfPlaces()},
+    // Its 19 MB are parsed before the pieces are counted: about 0.4 s on
+    // Linux, more under Wine on a busy machine.
     {"pdf_shading_stitching_1000000_functions", Pdf, PdfStitchedShading(1000000),
-     PageRefused(StatusUnsupported, kHostileSeconds)},
+     PageRefused(StatusUnsupported, 2 * kHostileSeconds)},
     {"pdf_shading_of_4096_samples", Pdf, PdfSampledShading(4096), PdfPlaces()},
     {"pdf_shading_of_2147483647_samples", Pdf, PdfSampledShading(2147483647),
      PageRefused(StatusNoMemory, kHostileSeconds)},
