@@ -10,6 +10,8 @@ namespace {
 
 double AreaOfUnit(const cairo_matrix_t& m) { return std::fabs(m.xx * m.yy - m.xy * m.yx); }
 
+Box PointBox(double x, double y) { return {x, y, x, y}; }
+
 Box Union(const Box& a, const Box& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
@@ -31,7 +33,7 @@ Box PathBox(GfxState* state) {
     for (int j = 0; j < subpath->getNumPoints(); ++j) {
       double x, y;
       state->transform(subpath->getX(j), subpath->getY(j), &x, &y);
-      box = first ? Box{x, y, x, y} : Union(box, Box{x, y, x, y});
+      box = first ? PointBox(x, y) : Union(box, PointBox(x, y));
       first = false;
     }
   }
@@ -52,30 +54,30 @@ double PathBoxArea(GfxState* state) {
   return std::max(0.0, width) * std::max(0.0, height);
 }
 
-// The unit square of the current user space, where images are drawn.
-Box UnitSquareBox(GfxState* state) {
+// The device box of the parallelogram of user space with a corner at (x, y)
+// and sides (ux, uy) and (vx, vy).
+Box ParallelogramBox(GfxState* state, double x, double y, double ux, double uy, double vx,
+                     double vy) {
   Box box = {0, 0, 0, 0};
   for (int corner = 0; corner < 4; ++corner) {
-    double x, y;
-    state->transform(corner & 1, corner >> 1, &x, &y);
-    box = corner ? Union(box, Box{x, y, x, y}) : Box{x, y, x, y};
+    const double a = corner & 1, b = corner >> 1;
+    double dx, dy;
+    state->transform(x + a * ux + b * vx, y + a * uy + b * vy, &dx, &dy);
+    box = corner ? Union(box, PointBox(dx, dy)) : PointBox(dx, dy);
   }
   return box;
 }
 
-// The square of the font's size about a glyph's origin at (x, y) in user
+// The unit square of the current user space, where images are drawn.
+Box UnitSquareBox(GfxState* state) { return ParallelogramBox(state, 0, 0, 1, 0, 0, 1); }
+
+// Twice the font's size square about a glyph's origin at (x, y) in user
 // space, for what a glyph of an ordinary font inks.
 Box EmSquareBox(GfxState* state, double x, double y) {
   const double* m = state->getTextMat();
   const double size = state->getFontSize();
-  Box box = {0, 0, 0, 0};
-  for (int corner = 0; corner < 4; ++corner) {
-    const double u = corner & 1 ? size : -size, v = corner & 2 ? size : -size;
-    double dx, dy;
-    state->transform(x + m[0] * u + m[2] * v, y + m[1] * u + m[3] * v, &dx, &dy);
-    box = corner ? Union(box, Box{dx, dy, dx, dy}) : Box{dx, dy, dx, dy};
-  }
-  return box;
+  return ParallelogramBox(state, x - size * (m[0] + m[2]), y - size * (m[1] + m[3]),
+                          2 * size * m[0], 2 * size * m[1], 2 * size * m[2], 2 * size * m[3]);
 }
 
 Box Grown(const Box& box, double margin) {
@@ -87,7 +89,7 @@ Box Transformed(const cairo_matrix_t& m, const Box& box) {
   for (int corner = 0; corner < 4; ++corner) {
     double x = corner & 1 ? box.x1 : box.x0, y = corner & 2 ? box.y1 : box.y0;
     cairo_matrix_transform_point(&m, &x, &y);
-    result = corner ? Union(result, Box{x, y, x, y}) : Box{x, y, x, y};
+    result = corner ? Union(result, PointBox(x, y)) : PointBox(x, y);
   }
   return result;
 }

@@ -347,6 +347,12 @@ InputMaker PdfWideStrokeInUnscaledType3Glyph(int size) {
   return PdfType3Glyph("<< >>", "1000 w 0 0 m 10 0 l S", {}, size, "");
 }
 
+// The same glyph showing a letter of a standard font at 1000 units.
+InputMaker PdfLargeTextInUnscaledType3Glyph(int size) {
+  return PdfType3Glyph("<< /Font << /H 7 0 R >> >>", "BT /H 1000 Tf (a) Tj ET",
+                       {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"}, size, "");
+}
+
 InputMaker PdfImageInType3Glyph(int64_t width, int64_t height) {
   return PdfType3Glyph(ImageResources(7), "q 1000 0 0 1000 0 0 cm /Im Do Q",
                        {ImageObject(width, height)});
@@ -591,6 +597,10 @@ const MalformedCase kCases[] = {
      PdfSquareAndImageInUnscaledType3Glyph(5), PdfPlaces()},
     {"pdf_type3_glyph_of_a_stroke_wider_than_the_bound", Pdf, PdfWideStrokeInUnscaledType3Glyph(50),
      PageRefused(StatusNoMemory, kHostileSeconds)},
+    {"pdf_type3_glyph_of_text_larger_than_the_bound", Pdf, PdfLargeTextInUnscaledType3Glyph(50),
+     PageRefused(StatusNoMemory, kHostileSeconds)},
+    {"pdf_type3_glyph_of_text_within_the_bound", Pdf, PdfLargeTextInUnscaledType3Glyph(2),
+     PdfPlaces()},
 
     // An object stream whose objects lie beyond its end is damage at once;
     // skipping to them byte by byte took 15 seconds and more.
