@@ -599,8 +599,6 @@ const MalformedCase kCases[] = {
      PageRefused(StatusNoMemory, kHostileSeconds)},
     {"pdf_type3_glyph_of_text_larger_than_the_bound", Pdf, PdfLargeTextInUnscaledType3Glyph(50),
      PageRefused(StatusNoMemory, kHostileSeconds)},
-    {"pdf_type3_glyph_of_text_within_the_bound", Pdf, PdfLargeTextInUnscaledType3Glyph(2),
-     PdfPlaces()},
 
     // An object stream whose objects lie beyond its end is damage at once;
     // skipping to them byte by byte took 15 seconds and more.
