@@ -74,9 +74,10 @@ bool DrawBudget::Image(int width, int height) {
   return Charge(kOperatorCost + kImagePixelCost * double(width) * double(height));
 }
 
-bool DrawBudget::GlyphSurface(double width, double height) {
+bool DrawBudget::GlyphSurface(double width, double height, double addedPixels) {
   if (error_) return false;
-  return WithinImageBounds(width, height) || Fail(PdfErrNoMemory);
+  if (!WithinImageBounds(width, height)) return Fail(PdfErrNoMemory);
+  return Charge(kImagePixelCost * addedPixels);
 }
 
 bool DrawBudget::Tiles(double repetitions, double area) {

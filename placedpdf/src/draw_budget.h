@@ -30,8 +30,10 @@ class DrawBudget {
   bool Operators(int count);
   bool Glyph();
   // The glyph of a Type 3 font being drawn has inked a box of this size in
-  // output pixels, which cairo makes a surface of: bounded as an image is.
-  bool GlyphSurface(double width, double height);
+  // output pixels, which cairo makes a surface of and keeps with the glyph:
+  // bounded as an image is, and costing as much, for the pixels added since
+  // the glyph last grew.
+  bool GlyphSurface(double width, double height, double addedPixels);
   bool Save();
   void Restore();
   // What the engine reads and builds while it draws: elements of the arrays

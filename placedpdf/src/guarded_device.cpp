@@ -145,8 +145,11 @@ bool GuardedOutputDev::Inks(const Box& box) {
   const Box output = Transformed(glyphToOutput_, box);
   inked_ = inkedAny_ ? Union(inked_, output) : output;
   inkedAny_ = true;
-  return budget_->GlyphSurface(std::ceil(inked_.x1) - std::floor(inked_.x0),
-                               std::ceil(inked_.y1) - std::floor(inked_.y0));
+  const double width = std::ceil(inked_.x1) - std::floor(inked_.x0);
+  const double height = std::ceil(inked_.y1) - std::floor(inked_.y0);
+  const double added = width * height - inkedPixels_;
+  inkedPixels_ = width * height;
+  return budget_->GlyphSurface(width, height, added);
 }
 
 bool GuardedOutputDev::Paints(GfxState* state, double lineWidth) {

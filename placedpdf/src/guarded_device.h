@@ -87,5 +87,6 @@ class GuardedOutputDev : public CairoOutputDev {
   cairo_matrix_t glyphToOutput_ = {};
   Box inked_ = {0, 0, 0, 0};
   bool inkedAny_ = false;
+  double inkedPixels_ = 0;    // charged to the budget so far
   int refusedSoftMasks_ = 0;  // set from an image mask but not drawn, so not to unset
 };

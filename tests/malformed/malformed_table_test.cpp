@@ -347,6 +347,28 @@ InputMaker PdfWideStrokeInUnscaledType3Glyph(int size) {
   return PdfType3Glyph("<< >>", "1000 w 0 0 m 10 0 l S", {}, size, "");
 }
 
+// A Type 3 font of count glyphs without a font matrix, each filling 500 by
+// 100 units, all shown once at 20 points: each is 10,000 by 2,000 pixels.
+InputMaker PdfLargeType3Glyphs(int count) {
+  return [count](const TempFolder&) {
+    std::string names, procs, widths, text;
+    for (int code = 1; code <= count; ++code) {
+      names += " /g" + std::to_string(code);
+      procs += " /g" + std::to_string(code) + " 6 0 R";
+      widths += " 0";
+      // The code as a string's octal escape; codes run up to 255.
+      text +=
+          {'\\', char('0' + (code >> 6)), char('0' + ((code >> 3) & 7)), char('0' + (code & 7))};
+    }
+    return HandPdf("<< /Font << /F 5 0 R >> >>", "BT /F 20 Tf 50 100 Td (" + text + ") Tj ET",
+                   {"<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /CharProcs <<" +
+                        procs + " >> /Encoding << /Type /Encoding /Differences [1" + names +
+                        "] >> /FirstChar 1 /LastChar " + std::to_string(count) + " /Widths [" +
+                        widths + "] /Resources << >> >>",
+                    StreamObject("", "1000 0 d0 0 0 500 100 re f")});
+  };
+}
+
 // The same glyph showing a letter of a standard font at 1000 units.
 InputMaker PdfLargeTextInUnscaledType3Glyph(int size) {
   return PdfType3Glyph("<< /Font << /H 7 0 R >> >>", "BT /H 1000 Tf (a) Tj ET",
@@ -599,6 +621,16 @@ const MalformedCase kCases[] = {
      PageRefused(StatusNoMemory, kHostileSeconds)},
     {"pdf_type3_glyph_of_text_larger_than_the_bound", Pdf, PdfLargeTextInUnscaledType3Glyph(50),
      PageRefused(StatusNoMemory, kHostileSeconds)},
+    // cairo keeps each glyph's surface: their pixels cost what an image's do,
+    // where 150 such glyphs took 1.9 GB.
+    {"pdf_type3_font_of_5_glyphs_of_20_million_pixels", Pdf, PdfLargeType3Glyphs(5), PdfPlaces()},
+    // At 300 dots per inch a glyph alone is beyond the bound.
+    {"pdf_type3_font_of_150_glyphs_of_20_million_pixels",
+     Pdf,
+     PdfLargeType3Glyphs(150),
+     {{CmdGetInfo, 0, Answers(kPageWidth, kPageHeight)},
+      {CmdImport, 0, Fails(StatusUnsupported), {}, kHostileSeconds},
+      {CmdImport, FlagPreview, Fails(StatusNoMemory), kFrameAt300Dpi, kHostileSeconds}}},
 
     // An object stream whose objects lie beyond its end is damage at once;
     // skipping to them byte by byte took 15 seconds and more.
