@@ -25,6 +25,15 @@ constexpr double kPrintedTileCost = 320000;
 constexpr double kTilesPerPixel = 1;
 constexpr double kFreeTiles = 65536;
 
+// Parsing an element and building its object; setting up a function of a
+// stitching function, whose own elements are parsed besides; reading and
+// converting a sample of a function's table.
+constexpr double kParsedElementCost = 400;
+constexpr double kFunctionPieceCost = 3000;
+constexpr double kFunctionSampleCost = 20;
+// A function's sample table holds a double per sample.
+constexpr double kMaxFunctionSamples = double(int64_t{1} << 24);
+
 // Nested graphics states; each holds a copy of the whole state.
 constexpr int kMaxDepth = 65536;
 
@@ -50,13 +59,25 @@ bool DrawBudget::Charge(double units) {
   return left_ >= 0 || Fail(PdfErrTooComplex);
 }
 
+namespace {
+
+bool WithinImageBounds(double width, double height) {
+  return width <= kMaxImageSide && height <= kMaxImageSide &&
+         width * height <= double(kMaxImagePixels);
+}
+
+}  // namespace
+
 bool DrawBudget::Image(int width, int height) {
   if (error_) return false;
-  const int64_t w = width, h = height;
-  if (w > kMaxImageSide || h > kMaxImageSide || w * h > kMaxImagePixels) {
-    return Fail(PdfErrNoMemory);
-  }
-  return Charge(kOperatorCost + kImagePixelCost * double(w) * double(h));
+  if (!WithinImageBounds(width, height)) return Fail(PdfErrNoMemory);
+  return Charge(kOperatorCost + kImagePixelCost * double(width) * double(height));
+}
+
+bool DrawBudget::GlyphSurface(double width, double height, double addedPixels) {
+  if (error_) return false;
+  if (!WithinImageBounds(width, height)) return Fail(PdfErrNoMemory);
+  return Charge(kImagePixelCost * addedPixels);
 }
 
 bool DrawBudget::Tiles(double repetitions, double area) {
@@ -83,6 +104,16 @@ bool DrawBudget::TooDeep() { return Fail(PdfErrTooComplex); }
 
 void DrawBudget::Restore() {
   if (depth_ > 0) --depth_;
+}
+
+bool DrawBudget::ParsedElements(double count) { return Charge(kParsedElementCost * count); }
+
+bool DrawBudget::FunctionPieces(double count) { return Charge(kFunctionPieceCost * count); }
+
+bool DrawBudget::FunctionSamples(double count) {
+  if (error_) return false;
+  if (!(count <= kMaxFunctionSamples)) return Fail(PdfErrNoMemory);
+  return Charge(kFunctionSampleCost * count);
 }
 
 bool DrawBudget::AbortCheck(void* budget) {

@@ -44,10 +44,21 @@ class DrawBudget {
   bool Paint(double area);
   bool Operators(int count);
   bool Glyph();
+  // The glyph of a Type 3 font being drawn has inked a box of this size in
+  // output pixels, which cairo makes a surface of and keeps with the glyph:
+  // bounded as an image is, and costing as much, for the pixels added since
+  // the glyph last grew.
+  bool GlyphSurface(double width, double height, double addedPixels);
   bool Save();
   void Restore();
   // The device refuses to draw what nests beyond its bounds.
   bool TooDeep();
+  // What the engine reads and builds while it draws: elements of the arrays
+  // and dictionaries it parses, pieces of stitching functions, samples of
+  // sampled functions, whose table is bounded as an image is.
+  bool ParsedElements(double count);
+  bool FunctionPieces(double count);
+  bool FunctionSamples(double count);
 
   // The first error met, or 0.
   int32_t Error() const { return error_; }

@@ -5,6 +5,7 @@
 #include <GlobalParams.h>
 #include <NestingLimit.h>
 #include <Page.h>
+#include <WorkMeter.h>
 
 #include <new>
 
@@ -37,6 +38,19 @@ bool Printed(Annot* annot, void*) {
   }
 }
 
+bool ChargeWork(void* budget, WorkKind kind, double count) {
+  auto* drawing = static_cast<DrawBudget*>(budget);
+  switch (kind) {
+    case WorkKind::parsedElement:
+      return drawing->ParsedElements(count);
+    case WorkKind::functionPiece:
+      return drawing->FunctionPieces(count);
+    case WorkKind::functionSample:
+      return drawing->FunctionSamples(count);
+  }
+  return false;
+}
+
 }  // namespace
 
 void StartEngine() {
@@ -58,6 +72,8 @@ int32_t RenderEnginePage(EngineDocument* document, Page* page, cairo_t* cr, bool
   device->setCairo(cr);
   device->setPrinting(printing);
   device->Watch(&budget);
+  const WorkMeter meter = {ChargeWork, &budget};
+  setWorkMeter(&meter);
   cairo_save(cr);
   int32_t error = 0;
   try {
@@ -67,6 +83,7 @@ int32_t RenderEnginePage(EngineDocument* document, Page* page, cairo_t* cr, bool
     error = PdfErrNoMemory;
   }
   cairo_restore(cr);
+  setWorkMeter(nullptr);
   device->Watch(nullptr);
   device->setCairo(nullptr);
   if (!error) error = budget.Error();

@@ -10,6 +10,12 @@ namespace {
 
 double AreaOfUnit(const cairo_matrix_t& m) { return std::fabs(m.xx * m.yy - m.xy * m.yx); }
 
+Box PointBox(double x, double y) { return {x, y, x, y}; }
+
+Box Union(const Box& a, const Box& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
 // Device pixels inside the clip's bounding box.
 double ClipBoxArea(GfxState* state) {
   double xMin, yMin, xMax, yMax;
@@ -17,27 +23,34 @@ double ClipBoxArea(GfxState* state) {
   return std::max(0.0, xMax - xMin) * std::max(0.0, yMax - yMin);
 }
 
-// Device pixels inside both the current path's bounding box and the clip's.
-double PathBoxArea(GfxState* state) {
+// The current path's bounding box, from its points.
+Box PathBox(GfxState* state) {
   const GfxPath* path = state->getPath();
-  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  Box box = {0, 0, 0, 0};
   bool first = true;
   for (int i = 0; path && i < path->getNumSubpaths(); ++i) {
     const GfxSubpath* subpath = path->getSubpath(i);
     for (int j = 0; j < subpath->getNumPoints(); ++j) {
       double x, y;
       state->transform(subpath->getX(j), subpath->getY(j), &x, &y);
-      xMin = first ? x : std::min(xMin, x);
-      xMax = first ? x : std::max(xMax, x);
-      yMin = first ? y : std::min(yMin, y);
-      yMax = first ? y : std::max(yMax, y);
+      box = first ? PointBox(x, y) : Union(box, PointBox(x, y));
       first = false;
     }
   }
-  double cxMin, cyMin, cxMax, cyMax;
-  state->getClipBBox(&cxMin, &cyMin, &cxMax, &cyMax);
-  const double width = std::min(xMax, cxMax) - std::max(xMin, cxMin);
-  const double height = std::min(yMax, cyMax) - std::max(yMin, cyMin);
+  return box;
+}
+
+Box ClipBox(GfxState* state) {
+  Box box;
+  state->getClipBBox(&box.x0, &box.y0, &box.x1, &box.y1);
+  return box;
+}
+
+// Device pixels inside both the current path's bounding box and the clip's.
+double PathBoxArea(GfxState* state) {
+  const Box path = PathBox(state), clip = ClipBox(state);
+  const double width = std::min(path.x1, clip.x1) - std::max(path.x0, clip.x0);
+  const double height = std::min(path.y1, clip.y1) - std::max(path.y0, clip.y0);
   return std::max(0.0, width) * std::max(0.0, height);
 }
 
@@ -71,10 +84,50 @@ bool IsBox(GfxState* state) {
   return true;
 }
 
+// The device box of the parallelogram of user space with a corner at (x, y)
+// and sides (ux, uy) and (vx, vy).
+Box ParallelogramBox(GfxState* state, double x, double y, double ux, double uy, double vx,
+                     double vy) {
+  Box box = {0, 0, 0, 0};
+  for (int corner = 0; corner < 4; ++corner) {
+    const double a = corner & 1, b = corner >> 1;
+    double dx, dy;
+    state->transform(x + a * ux + b * vx, y + a * uy + b * vy, &dx, &dy);
+    box = corner ? Union(box, PointBox(dx, dy)) : PointBox(dx, dy);
+  }
+  return box;
+}
+
+// The unit square of the current user space, where images are drawn.
+Box UnitSquareBox(GfxState* state) { return ParallelogramBox(state, 0, 0, 1, 0, 0, 1); }
+
+// Twice the font's size square about a glyph's origin at (x, y) in user
+// space, for what a glyph of an ordinary font inks.
+Box EmSquareBox(GfxState* state, double x, double y) {
+  const double* m = state->getTextMat();
+  const double size = state->getFontSize();
+  return ParallelogramBox(state, x - size * (m[0] + m[2]), y - size * (m[1] + m[3]),
+                          2 * size * m[0], 2 * size * m[1], 2 * size * m[2], 2 * size * m[3]);
+}
+
+Box Grown(const Box& box, double margin) {
+  return {box.x0 - margin, box.y0 - margin, box.x1 + margin, box.y1 + margin};
+}
+
+Box Transformed(const cairo_matrix_t& m, const Box& box) {
+  Box result = {0, 0, 0, 0};
+  for (int corner = 0; corner < 4; ++corner) {
+    double x = corner & 1 ? box.x1 : box.x0, y = corner & 2 ? box.y1 : box.y0;
+    cairo_matrix_transform_point(&m, &x, &y);
+    result = corner ? Union(result, PointBox(x, y)) : PointBox(x, y);
+  }
+  return result;
+}
+
 }  // namespace
 
 GuardedOutputDev::~GuardedOutputDev() {
-  if (drawsGlyph_) --glyphDepth;
+  if (glyph_) --glyphDepth;
 }
 
 void GuardedOutputDev::StartDocument(PDFDoc* document) {
@@ -102,18 +155,17 @@ void GuardedOutputDev::Watch(DrawBudget* budget) {
 CairoOutputDev* GuardedOutputDev::NewGlyphDevice(void* page, cairo_t* cr) {
   const auto* parent = static_cast<GuardedOutputDev*>(page);
   auto* glyph = new GuardedOutputDev;
-  glyph->drawsGlyph_ = true;
   glyph->budget_ = parent->budget_;
   if (!glyph->budget_) {
     glyph->glyphBudget_ = std::make_unique<DrawBudget>(0, 1, parent->printing);
     glyph->budget_ = glyph->glyphBudget_.get();
   }
+  glyph->glyph_ = true;
   if (++glyphDepth > kMaxGlyphNesting) glyph->budget_->TooDeep();
-  cairo_matrix_t glyphToOutput;
-  cairo_get_matrix(cr, &glyphToOutput);
+  cairo_get_matrix(cr, &glyph->glyphToOutput_);
   glyph->pageUnitArea_ = parent->pageUnitArea_;
   glyph->areaScale_ =
-      parent->pageUnitArea_ > 0 ? AreaOfUnit(glyphToOutput) / parent->pageUnitArea_ : 1;
+      parent->pageUnitArea_ > 0 ? AreaOfUnit(glyph->glyphToOutput_) / parent->pageUnitArea_ : 1;
   return glyph;
 }
 
@@ -126,17 +178,33 @@ double GuardedOutputDev::ClipArea(GfxState* state) const { return areaScale_ * C
 
 double GuardedOutputDev::PathArea(GfxState* state) const { return areaScale_ * PathBoxArea(state); }
 
-bool GuardedOutputDev::Paints(GfxState* state) {
-  return !budget_ || budget_->Paint(PathArea(state));
+// A glyph's surface holds all the glyph inks, wherever the page's clip
+// lets it show, so what a glyph may ink is bounded as an image is. The box
+// of a path stands for what filling or stroking it inks.
+bool GuardedOutputDev::Inks(const Box& box) {
+  if (!glyph_) return true;
+  const Box output = Transformed(glyphToOutput_, box);
+  inked_ = inkedAny_ ? Union(inked_, output) : output;
+  inkedAny_ = true;
+  const double width = std::ceil(inked_.x1) - std::floor(inked_.x0);
+  const double height = std::ceil(inked_.y1) - std::floor(inked_.y0);
+  const double added = width * height - inkedPixels_;
+  inkedPixels_ = width * height;
+  return budget_->GlyphSurface(width, height, added);
+}
+
+bool GuardedOutputDev::Paints(GfxState* state, double lineWidth) {
+  return !budget_ || (Inks(Grown(PathBox(state), lineWidth)) && budget_->Paint(PathArea(state)));
 }
 
 bool GuardedOutputDev::Shades(GfxState* state, double pieces) {
-  return !budget_ ||
-         (budget_->Operators(int(std::min(pieces, 1e9))) && budget_->Paint(ClipArea(state)));
+  return !budget_ || (Inks(ClipBox(state)) && budget_->Operators(int(std::min(pieces, 1e9))) &&
+                      budget_->Paint(ClipArea(state)));
 }
 
-bool GuardedOutputDev::Images(int width, int height, int maskWidth, int maskHeight) {
-  return !budget_ || (budget_->Image(width, height) &&
+bool GuardedOutputDev::Images(GfxState* state, int width, int height, int maskWidth,
+                              int maskHeight) {
+  return !budget_ || (Inks(UnitSquareBox(state)) && budget_->Image(width, height) &&
                       (maskWidth == 0 || budget_->Image(maskWidth, maskHeight)));
 }
 
@@ -185,8 +253,10 @@ void GuardedOutputDev::endTextObject(GfxState* state) {
   CairoOutputDev::endTextObject(state);
 }
 
+// Half the line's width on each side, as far again as a miter may reach.
 void GuardedOutputDev::stroke(GfxState* state) {
-  if (Paints(state)) CairoOutputDev::stroke(state);
+  const double reach = state->getTransformedLineWidth() * std::max(1.0, state->getMiterLimit());
+  if (Paints(state, reach)) CairoOutputDev::stroke(state);
 }
 
 void GuardedOutputDev::fill(GfxState* state) {
@@ -204,7 +274,7 @@ void GuardedOutputDev::eoFill(GfxState* state) {
 bool GuardedOutputDev::tilingPatternFill(GfxState* state, Gfx* gfx, Catalog* catalog,
                                          GfxTilingPattern* pattern, const double* matrix, int x0,
                                          int y0, int x1, int y1, double xStep, double yStep) {
-  if (budget_ && !budget_->Paint(ClipArea(state))) return true;
+  if (budget_ && !(Inks(ClipBox(state)) && budget_->Paint(ClipArea(state)))) return true;
   if (budget_ && patternDepth_ >= kMaxPatternNesting) {
     budget_->TooDeep();
     return true;
@@ -246,20 +316,20 @@ bool GuardedOutputDev::patchMeshShadedFill(GfxState* state, GfxPatchMeshShading*
 void GuardedOutputDev::drawChar(GfxState* state, double x, double y, double dx, double dy,
                                 double originX, double originY, CharCode code, int nBytes,
                                 const Unicode* u, int uLen) {
-  if (budget_ && !budget_->Glyph()) return;
+  if (budget_ && !(Inks(EmSquareBox(state, x, y)) && budget_->Glyph())) return;
   CairoOutputDev::drawChar(state, x, y, dx, dy, originX, originY, code, nBytes, u, uLen);
 }
 
 void GuardedOutputDev::drawImageMask(GfxState* state, Object* ref, Stream* str, int width,
                                      int height, bool invert, bool interpolate, bool inlineImg) {
-  if (!Images(width, height)) return;
+  if (!Images(state, width, height)) return;
   CairoOutputDev::drawImageMask(state, ref, str, width, height, invert, interpolate, inlineImg);
 }
 
 void GuardedOutputDev::setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* str,
                                                 int width, int height, bool invert, bool inlineImg,
                                                 double* baseMatrix) {
-  if (!Images(width, height)) {
+  if (!Images(state, width, height)) {
     ++refusedSoftMasks_;
     return;
   }
@@ -278,7 +348,7 @@ void GuardedOutputDev::unsetSoftMaskFromImageMask(GfxState* state, double* baseM
 void GuardedOutputDev::drawImage(GfxState* state, Object* ref, Stream* str, int width, int height,
                                  GfxImageColorMap* colorMap, bool interpolate,
                                  const int* maskColors, bool inlineImg) {
-  if (!Images(width, height)) return;
+  if (!Images(state, width, height)) return;
   CairoOutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate, maskColors,
                             inlineImg);
 }
@@ -287,7 +357,7 @@ void GuardedOutputDev::drawMaskedImage(GfxState* state, Object* ref, Stream* str
                                        int height, GfxImageColorMap* colorMap, bool interpolate,
                                        Stream* maskStr, int maskWidth, int maskHeight,
                                        bool maskInvert, bool maskInterpolate) {
-  if (!Images(width, height, maskWidth, maskHeight)) return;
+  if (!Images(state, width, height, maskWidth, maskHeight)) return;
   CairoOutputDev::drawMaskedImage(state, ref, str, width, height, colorMap, interpolate, maskStr,
                                   maskWidth, maskHeight, maskInvert, maskInterpolate);
 }
@@ -296,7 +366,7 @@ void GuardedOutputDev::drawSoftMaskedImage(GfxState* state, Object* ref, Stream*
                                            int height, GfxImageColorMap* colorMap, bool interpolate,
                                            Stream* maskStr, int maskWidth, int maskHeight,
                                            GfxImageColorMap* maskColorMap, bool maskInterpolate) {
-  if (!Images(width, height, maskWidth, maskHeight)) return;
+  if (!Images(state, width, height, maskWidth, maskHeight)) return;
   CairoOutputDev::drawSoftMaskedImage(state, ref, str, width, height, colorMap, interpolate,
                                       maskStr, maskWidth, maskHeight, maskColorMap,
                                       maskInterpolate);

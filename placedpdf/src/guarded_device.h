@@ -14,6 +14,11 @@
 
 #include "draw_budget.h"
 
+// A box in the engine's device space: x0 <= x1, y0 <= y1.
+struct Box {
+  double x0, y0, x1, y1;
+};
+
 class GuardedOutputDev : public CairoOutputDev {
  public:
   ~GuardedOutputDev() override;
@@ -76,9 +81,10 @@ class GuardedOutputDev : public CairoOutputDev {
 
   double ClipArea(GfxState* state) const;
   double PathArea(GfxState* state) const;
-  bool Paints(GfxState* state);
+  bool Paints(GfxState* state, double lineWidth = 0);
   bool Shades(GfxState* state, double pieces);
-  bool Images(int width, int height, int maskWidth = 0, int maskHeight = 0);
+  bool Images(GfxState* state, int width, int height, int maskWidth = 0, int maskHeight = 0);
+  bool Inks(const Box& box);
   bool Clips();
 
   DrawBudget* budget_ = nullptr;
@@ -90,6 +96,14 @@ class GuardedOutputDev : public CairoOutputDev {
   // glyph's space for a glyph.
   double pageUnitArea_ = 1;
   double areaScale_ = 1;
+  // A glyph's device, which cairo records and then draws into a surface of
+  // the box it inked, in output pixels: from the glyph's space to the
+  // output, and the box so far.
+  bool glyph_ = false;
+  cairo_matrix_t glyphToOutput_ = {};
+  Box inked_ = {0, 0, 0, 0};
+  bool inkedAny_ = false;
+  double inkedPixels_ = 0;           // charged to the budget so far
   int refusedSoftMasks_ = 0;         // set from an image mask but not drawn, so not to unset
   int patternDepth_ = 0;             // pattern cells being drawn, one inside the other
   int clipPaths_ = 0;                // clipping paths in effect
@@ -99,5 +113,4 @@ class GuardedOutputDev : public CairoOutputDev {
   // innermost, so each end and each use is of the last one refused.
   int refusedGroupsOpen_ = 0;
   int refusedGroupsEnded_ = 0;
-  bool drawsGlyph_ = false;  // the device of one glyph of a Type 3 font
 };

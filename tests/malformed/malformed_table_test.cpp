@@ -60,8 +60,8 @@ std::vector<Step> DataMissing(uint32_t extraFlags) {
           {CmdImport, FlagScaleToFrame, DataNotFound(extraFlags), kHalfFrame}};
 }
 
-std::vector<Step> PdfFails(int32_t status) {
-  return {{CmdGetInfo, 0, Fails(status)}, {CmdImport, 0, Fails(status)}};
+std::vector<Step> PdfFails(int32_t status, double seconds = 0) {
+  return {{CmdGetInfo, 0, Fails(status), {}, seconds}, {CmdImport, 0, Fails(status), {}, seconds}};
 }
 
 std::vector<Step> PdfPlaces() {
@@ -173,10 +173,82 @@ Bytes PdfHeaderThenNoise() {
 constexpr double kPageSeconds = 10;
 constexpr RECT kFrameAt300Dpi = {0, 0, 2550, 3300};
 
-std::vector<Step> PageRefused(int32_t status) {
+std::vector<Step> PageRefused(int32_t status, double seconds = kPageSeconds) {
   return {{CmdGetInfo, 0, Answers(kPageWidth, kPageHeight)},
-          {CmdImport, 0, Fails(status), {}, kPageSeconds},
-          {CmdImport, FlagPreview, Fails(status), kFrameAt300Dpi, kPageSeconds}};
+          {CmdImport, 0, Fails(status), {}, seconds},
+          {CmdImport, FlagPreview, Fails(status), kFrameAt300Dpi, seconds}};
+}
+
+// Hostile files that the library's bounds refuse at once.
+constexpr double kHostileSeconds = 1;
+
+// The page's three objects in an object stream, found through a
+// cross-reference stream; each object's offset in the stream is offset, or
+// where it really is when offset is negative.
+InputMaker PdfInObjectStream(int64_t offset) {
+  return [offset](const TempFolder&) {
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>"};
+    std::string header, body;
+    for (size_t i = 0; i < objects.size(); ++i) {
+      const int64_t at = offset < 0 ? int64_t(body.size()) : offset;
+      header += std::to_string(i + 1) + " " + std::to_string(at) + " ";
+      body += objects[i] + " ";
+    }
+    std::string file = "%PDF-1.5\n";
+    const size_t streamAt = file.size();
+    file +=
+        "4 0 obj\n" +
+        StreamObject("/Type /ObjStm /N 3 /First " + std::to_string(header.size()), header + body) +
+        "\nendobj\n";
+    const size_t tableAt = file.size();
+    // Rows of a type byte, a 4-byte field and a 2-byte field, big-endian.
+    std::string rows;
+    auto row = [&rows](int type, uint32_t field, int index) {
+      const char bytes[] = {char(type),  char(field >> 24), char(field >> 16), char(field >> 8),
+                            char(field), char(index >> 8),  char(index & 0xFF)};
+      rows.append(bytes, sizeof bytes);
+    };
+    row(0, 0, 0xFFFF);
+    for (int i = 0; i < 3; ++i) row(2, 4, i);
+    row(1, uint32_t(streamAt), 0);
+    row(1, uint32_t(tableAt), 0);
+    file += "5 0 obj\n" + StreamObject("/Type /XRef /Size 6 /W [1 4 2] /Root 1 0 R", rows) +
+            "\nendobj\nstartxref\n" + std::to_string(tableAt) + "\n%%EOF\n";
+    return ToBytes(file);
+  };
+}
+
+// An axial shading over the page whose function stitches pieces, each the
+// one exponential function, object 6.
+InputMaker PdfStitchedShading(int pieces) {
+  return [pieces](const TempFolder&) {
+    std::string functions, bounds, encode;
+    for (int i = 0; i < pieces; ++i) {
+      functions += "6 0 R ";
+      if (i > 0) bounds += std::to_string(double(i) / pieces) + " ";
+      encode += "0 1 ";
+    }
+    return HandPdf("<< /Shading << /Sh 5 0 R >> >>", "/Sh sh",
+                   {"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 612 0] /Function "
+                    "<< /FunctionType 3 /Domain [0 1] /Functions [" +
+                        functions + "] /Bounds [" + bounds + "] /Encode [" + encode + "] >> >>",
+                    "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 1] /C1 [1 0 0] /N 1 >>"});
+  };
+}
+
+// An axial shading whose sampled function declares a table of size samples
+// of one byte each, backed by 64 bytes.
+InputMaker PdfSampledShading(int64_t size) {
+  return [size](const TempFolder&) {
+    return HandPdf(
+        "<< /Shading << /Sh 5 0 R >> >>", "/Sh sh",
+        {"<< /ShadingType 2 /ColorSpace /DeviceGray /Coords [0 0 612 0] /Function 6 0 R >>",
+         StreamObject("/FunctionType 0 /Domain [0 1] /Range [0 1] /BitsPerSample 8 /Size [" +
+                          std::to_string(size) + "]",
+                      std::string(64, '\x80'))});
+  };
 }
 
 InputMaker HandMade(const std::string& resources, const std::string& content,
@@ -248,18 +320,62 @@ InputMaker PdfTinyTilingCells() {
 }
 
 // A Type 3 font whose one glyph, "a", is drawn by the procedure glyph with
-// the font's resources; the page shows it large.
+// the font's resources; the page shows it at size points, large unless told.
+// Without a font matrix a unit of the glyph's space is a unit of text space.
 InputMaker PdfType3Glyph(const std::string& resources, const std::string& glyph,
-                         const std::vector<std::string>& objects) {
+                         const std::vector<std::string>& objects, int size = 500,
+                         const std::string& fontMatrix = "/FontMatrix [0.001 0 0 0.001 0 0] ") {
   std::vector<std::string> all = {
-      "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] "
-      "/FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << /a 6 0 R >> "
-      "/Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 /LastChar 97 "
-      "/Widths [1000] /Resources " +
+      "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] " + fontMatrix +
+          "/CharProcs << /a 6 0 R >> "
+          "/Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 /LastChar 97 "
+          "/Widths [1000] /Resources " +
           resources + " >>",
       StreamObject("", "1000 0 d0 " + glyph)};
   all.insert(all.end(), objects.begin(), objects.end());
-  return HandMade("<< /Font << /F 5 0 R >> >>", "BT /F 500 Tf 50 100 Td (a) Tj ET", all);
+  return HandMade("<< /Font << /F 5 0 R >> >>",
+                  "BT /F " + std::to_string(size) + " Tf 50 100 Td (aa) Tj ET", all);
+}
+
+// A glyph without a font matrix that fills a square and draws a small image
+// beside it, 1000 units across: at 200 points, 200,000 pixels.
+InputMaker PdfSquareAndImageInUnscaledType3Glyph(int size) {
+  return PdfType3Glyph(ImageResources(7),
+                       "0 0 1 rg 0 0 500 500 re f q 500 0 0 500 500 500 cm /Im Do Q",
+                       {ImageObject(2, 2)}, size, "");
+}
+
+// The same glyph stroked with a line as wide as the font's box.
+InputMaker PdfWideStrokeInUnscaledType3Glyph(int size) {
+  return PdfType3Glyph("<< >>", "1000 w 0 0 m 10 0 l S", {}, size, "");
+}
+
+// A Type 3 font of count glyphs without a font matrix, each filling 500 by
+// 100 units, all shown once at 20 points: each is 10,000 by 2,000 pixels.
+InputMaker PdfLargeType3Glyphs(int count) {
+  return [count](const TempFolder&) {
+    std::string names, procs, widths, text;
+    for (int code = 1; code <= count; ++code) {
+      names += " /g" + std::to_string(code);
+      procs += " /g" + std::to_string(code) + " 6 0 R";
+      widths += " 0";
+      // The code as a string's octal escape; codes run up to 255.
+      text +=
+          {'\\', char('0' + (code >> 6)), char('0' + ((code >> 3) & 7)), char('0' + (code & 7))};
+    }
+    return HandPdf("<< /Font << /F 5 0 R >> >>", "BT /F 20 Tf 50 100 Td (" + text + ") Tj ET",
+                   {"<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /CharProcs <<" +
+                        procs + " >> /Encoding << /Type /Encoding /Differences [1" + names +
+                        "] >> /FirstChar 1 /LastChar " + std::to_string(count) + " /Widths [" +
+                        widths + "] /Resources << >> >>",
+                    StreamObject("", "1000 0 d0 0 0 500 100 re f")});
+  };
+}
+
+// The same glyph showing a letter of a standard font at 1000 units.
+InputMaker PdfLargeTextInUnscaledType3Glyph(int size) {
+  return PdfType3Glyph("<< /Font << /H 7 0 R >> >>", "BT /H 1000 Tf (a) Tj ET",
+                       {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"}, size, "");
 }
 
 InputMaker PdfImageInType3Glyph(int64_t width, int64_t height) {
@@ -573,6 +689,46 @@ const MalformedCase kCases[] = {
      PageRefused(StatusUnsupported)},
     {"pdf_type3_glyph_of_tiling_cells_a_thousandth_of_a_unit", Pdf,
      PdfTinyTilingCellsInType3Glyph(), PageRefused(StatusUnsupported)},
+
+    // A Type 3 glyph is drawn into a surface of all it inks, which is
+    // bounded as an image is: 200,000 pixels across used to take gigabytes
+    // and end the process. At 5 points, 5,000 pixels across, it is drawn.
+    {"pdf_type3_glyph_without_a_font_matrix_at_200_points", Pdf,
+     PdfSquareAndImageInUnscaledType3Glyph(200), PageRefused(StatusNoMemory, kHostileSeconds)},
+    {"pdf_type3_glyph_without_a_font_matrix_at_5_points", Pdf,
+     PdfSquareAndImageInUnscaledType3Glyph(5), PdfPlaces()},
+    {"pdf_type3_glyph_of_a_stroke_wider_than_the_bound", Pdf, PdfWideStrokeInUnscaledType3Glyph(50),
+     PageRefused(StatusNoMemory, kHostileSeconds)},
+    {"pdf_type3_glyph_of_text_larger_than_the_bound", Pdf, PdfLargeTextInUnscaledType3Glyph(50),
+     PageRefused(StatusNoMemory, kHostileSeconds)},
+    // cairo keeps each glyph's surface: their pixels cost what an image's do,
+    // where 150 such glyphs took 1.9 GB.
+    {"pdf_type3_font_of_5_glyphs_of_20_million_pixels", Pdf, PdfLargeType3Glyphs(5), PdfPlaces()},
+    // At 300 dots per inch a glyph alone is beyond the bound.
+    {"pdf_type3_font_of_150_glyphs_of_20_million_pixels",
+     Pdf,
+     PdfLargeType3Glyphs(150),
+     {{CmdGetInfo, 0, Answers(kPageWidth, kPageHeight)},
+      {CmdImport, 0, Fails(StatusUnsupported), {}, kHostileSeconds},
+      {CmdImport, FlagPreview, Fails(StatusNoMemory), kFrameAt300Dpi, kHostileSeconds}}},
+
+    // An object stream whose objects lie beyond its end is damage at once;
+    // skipping to them byte by byte took 15 seconds and more.
+    {"pdf_object_stream_of_the_right_offsets", Pdf, PdfInObjectStream(-1), PdfPlaces()},
+    {"pdf_object_stream_offsets_2147483647", Pdf, PdfInObjectStream(2147483647),
+     PdfFails(StatusReadError, kHostileSeconds)},
+    // Functions are counted by the page's budget, piece by piece and sample
+    // by sample, with the elements the engine parses while it draws: a
+    // million pieces took 12 seconds and 1.6 GB, and ran out of memory on
+    // Windows. A sample table is bounded as an image is.
+    {"pdf_shading_stitching_1000_functions", Pdf, PdfStitchedShading(1000), PdfPlaces()},
+    // Its 19 MB are parsed before the pieces are counted: about 0.4 s on
+    // Linux, more under Wine on a busy machine.
+    {"pdf_shading_stitching_1000000_functions", Pdf, PdfStitchedShading(1000000),
+     PageRefused(StatusUnsupported, 2 * kHostileSeconds)},
+    {"pdf_shading_of_4096_samples", Pdf, PdfSampledShading(4096), PdfPlaces()},
+    {"pdf_shading_of_2147483647_samples", Pdf, PdfSampledShading(2147483647),
+     PageRefused(StatusNoMemory, kHostileSeconds)},
 
     // Protection. Without a dialog the remembered password is empty: the
     // info command passes over the refused authorisation and answers no
