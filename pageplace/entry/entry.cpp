@@ -24,6 +24,10 @@ namespace {
 
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
+#ifdef _WIN32
+    // A host that loads the filter for each placement keeps one copy.
+    PinModuleOf(module);
+#endif
     moduleInstance = module;
     if (!AttachExtensionModule(module)) return FALSE;
   } else if (reason == DLL_PROCESS_DETACH) {
