@@ -4,6 +4,7 @@
 #include "filter_api/filter_entry.h"
 #include "library_startup.h"
 #include "module_state.h"
+#include "own_unwind_frames.h"
 #include "platform_win32.h"
 #include "authorisation.h"
 
@@ -27,6 +28,7 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
 #ifdef _WIN32
     // A host that loads the filter for each placement keeps one copy.
     PinModuleOf(module);
+    RegisterOwnUnwindFrames();
 #endif
     moduleInstance = module;
     if (!AttachExtensionModule(module)) return FALSE;
