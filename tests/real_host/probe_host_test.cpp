@@ -15,27 +15,16 @@ struct FilterInput {
   const char* library;
   const char* input;
   bool writesOutput;
-  // Why the private memory is reported, not bounded, where it still grows
-  // with every placement; null where it is bounded.
-  const char* unboundedMemory;
+  // What the filter's caches may hold once full: for pageplace, the scaled
+  // fonts cairo keeps after their last use (256 of them, each with its font
+  // face and so with the font's bytes), about 5 MB for this PDF.
+  uint64_t cacheBytes;
 };
 
 const FilterInput kFilters[] = {
-    {"pixplace", PIXPLACE_LIBRARY, PROBE_EPS, false, nullptr},
-    {"pageplace", PAGEPLACE_LIBRARY, PROBE_PDF, true,
-     "the engine keeps about 11 KB more with each placement of this PDF, not yet found"},
+    {"pixplace", PIXPLACE_LIBRARY, PROBE_EPS, false, 0},
+    {"pageplace", PAGEPLACE_LIBRARY, PROBE_PDF, true, 8 << 20},
 };
-
-// Private memory at most bound above first, unless the filter is known to
-// keep more with each placement.
-void ExpectMemoryWithin(const FilterInput& filter, const ProcessUsage& first,
-                        const ProcessUsage& last, uint64_t bound) {
-  if (filter.unboundedMemory) {
-    printf("%s: private memory not bounded: %s\n", filter.name, filter.unboundedMemory);
-    return;
-  }
-  EXPECT_LE(last.privateBytes, first.privateBytes + bound) << filter.name;
-}
 
 void PrintTo(const FilterInput& filter, std::ostream* out) { *out << filter.name; }
 
@@ -62,7 +51,8 @@ class ProbeHostTest : public ::testing::TestWithParam<FilterInput> {
 };
 
 // After the first cycle, a host that loads, places and frees the filter holds
-// the handles it held then, and no more memory than a few KB per cycle.
+// the handles it held then, and no more memory than the filter's caches and a
+// few KB per cycle.
 TEST_P(ProbeHostTest, LoadPlaceUnloadCyclesLeaveTheHostAsAfterTheFirst) {
   const FilterInput& filter = GetParam();
   constexpr int kCycles = 100;
@@ -81,27 +71,33 @@ TEST_P(ProbeHostTest, LoadPlaceUnloadCyclesLeaveTheHostAsAfterTheFirst) {
   ProcessUsage last = MeasureProcess();
   Report("load/place/unload cycles", filter, kCycles, first, last);
   EXPECT_EQ(last.handles, first.handles);
-  ExpectMemoryWithin(filter, first, last, (kCycles - 1) * kBytesPerCycle);
+  EXPECT_LE(last.privateBytes,
+            first.privateBytes + filter.cacheBytes + (kCycles - 1) * kBytesPerCycle);
 }
 
-// Kept loaded, the filter's memory stops growing once its caches are full.
+// Kept loaded, the filter's memory stops growing once its caches are full:
+// from then on, a few hundred bytes per placement at most, where a leak of
+// one block per mutex the engine made cost 2.9 KB.
 TEST_P(ProbeHostTest, KeptLoadedPlacementsStayWithinTheCaches) {
   const FilterInput& filter = GetParam();
   constexpr int kPlacements = 1000;
-  constexpr uint64_t kCacheBytes = 1 << 20;
+  constexpr int kCachesFull = 300;
+  constexpr uint64_t kSteadyBytes = 256 << 10;
   ProbeHost host(filter.library);
   ASSERT_TRUE(host.Loaded()) << filter.name << " " << GetLastError();
-  ProcessUsage first = {};
+  ProcessUsage first = {}, full = {};
   for (int n = 1; n <= kPlacements; ++n) {
     Placement placement = host.Place(filter.input);
     ExpectPlaced(filter, placement);
     if (HasFailure()) return;
     if (n == 1) first = MeasureProcess();
+    if (n == kCachesFull) full = MeasureProcess();
   }
   ProcessUsage last = MeasureProcess();
   Report("kept loaded, placements", filter, kPlacements, first, last);
   EXPECT_EQ(last.handles, first.handles);
-  ExpectMemoryWithin(filter, first, last, kCacheBytes);
+  EXPECT_LE(last.privateBytes, first.privateBytes + filter.cacheBytes);
+  EXPECT_LE(last.privateBytes, full.privateBytes + kSteadyBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, ProbeHostTest, ::testing::ValuesIn(kFilters),
