@@ -15,15 +15,11 @@ struct FilterInput {
   const char* library;
   const char* input;
   bool writesOutput;
-  // What the filter's caches may hold once full: for pageplace, the scaled
-  // fonts cairo keeps after their last use (256 of them, each with its font
-  // face and so with the font's bytes), about 5 MB for this PDF.
-  uint64_t cacheBytes;
 };
 
 const FilterInput kFilters[] = {
-    {"pixplace", PIXPLACE_LIBRARY, PROBE_EPS, false, 0},
-    {"pageplace", PAGEPLACE_LIBRARY, PROBE_PDF, true, 8 << 20},
+    {"pixplace", PIXPLACE_LIBRARY, PROBE_EPS, false},
+    {"pageplace", PAGEPLACE_LIBRARY, PROBE_PDF, true},
 };
 
 void PrintTo(const FilterInput& filter, std::ostream* out) { *out << filter.name; }
@@ -51,8 +47,7 @@ class ProbeHostTest : public ::testing::TestWithParam<FilterInput> {
 };
 
 // After the first cycle, a host that loads, places and frees the filter holds
-// the handles it held then, and no more memory than the filter's caches and a
-// few KB per cycle.
+// the handles it held then, and no more memory than a few KB per cycle.
 TEST_P(ProbeHostTest, LoadPlaceUnloadCyclesLeaveTheHostAsAfterTheFirst) {
   const FilterInput& filter = GetParam();
   constexpr int kCycles = 100;
@@ -71,17 +66,18 @@ TEST_P(ProbeHostTest, LoadPlaceUnloadCyclesLeaveTheHostAsAfterTheFirst) {
   ProcessUsage last = MeasureProcess();
   Report("load/place/unload cycles", filter, kCycles, first, last);
   EXPECT_EQ(last.handles, first.handles);
-  EXPECT_LE(last.privateBytes,
-            first.privateBytes + filter.cacheBytes + (kCycles - 1) * kBytesPerCycle);
+  EXPECT_LE(last.privateBytes, first.privateBytes + (kCycles - 1) * kBytesPerCycle);
 }
 
-// Kept loaded, the filter's memory stops growing once its caches are full:
+// Kept loaded, the filter's memory stops growing once its caches are full
+// (for pageplace, cairo's scaled fonts and glyphs of the document's font):
 // from then on, a few hundred bytes per placement at most, where a leak of
 // one block per mutex the engine made cost 2.9 KB.
 TEST_P(ProbeHostTest, KeptLoadedPlacementsStayWithinTheCaches) {
   const FilterInput& filter = GetParam();
   constexpr int kPlacements = 1000;
   constexpr int kCachesFull = 300;
+  constexpr uint64_t kCacheBytes = 1 << 20;
   constexpr uint64_t kSteadyBytes = 256 << 10;
   ProbeHost host(filter.library);
   ASSERT_TRUE(host.Loaded()) << filter.name << " " << GetLastError();
@@ -96,7 +92,7 @@ TEST_P(ProbeHostTest, KeptLoadedPlacementsStayWithinTheCaches) {
   ProcessUsage last = MeasureProcess();
   Report("kept loaded, placements", filter, kPlacements, first, last);
   EXPECT_EQ(last.handles, first.handles);
-  EXPECT_LE(last.privateBytes, first.privateBytes + filter.cacheBytes);
+  EXPECT_LE(last.privateBytes, first.privateBytes + kCacheBytes);
   EXPECT_LE(last.privateBytes, full.privateBytes + kSteadyBytes);
 }
 

@@ -194,8 +194,7 @@ int pthread_mutexattr_getpshared(const pthread_mutexattr_t* a, int* shared) {
 
 /* Process-shared mutexes are not offered: these live in one process. */
 int pthread_mutexattr_setpshared(pthread_mutexattr_t* a, int shared) {
-  if (!a || (shared != PTHREAD_PROCESS_PRIVATE && shared != PTHREAD_PROCESS_SHARED))
-    return EINVAL;
+  if (!a || (shared != PTHREAD_PROCESS_PRIVATE && shared != PTHREAD_PROCESS_SHARED)) return EINVAL;
   if (shared == PTHREAD_PROCESS_SHARED) return ENOTSUP;
   *a &= ~(unsigned)kSharedBit;
   return 0;
