@@ -18,6 +18,7 @@ struct TempFile {
 };
 TempFile tempFiles[4];
 uint64_t lastOutputBytes = 0;
+std::string lastBoundingBox;
 
 TempFile* FindTempFile(TempFileId id) {
   if (id == 0 || id > sizeof tempFiles / sizeof tempFiles[0] || !tempFiles[id - 1].used)
@@ -65,6 +66,22 @@ int WINAPI GetTempFilePath(TempFileId id, char* buffer, int32_t size) {
   return 1;
 }
 
+// The %%BoundingBox line among the first bytes of the file at path.
+std::string BoundingBoxOf(const char* path) {
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  char head[4096];
+  DWORD read = 0;
+  BOOL done = ReadFile(file, head, sizeof head, &read, nullptr);
+  CloseHandle(file);
+  if (!done) return {};
+  std::string text(head, read);
+  size_t start = text.find("%%BoundingBox:");
+  if (start == std::string::npos) return {};
+  return text.substr(start, text.find('\n', start) - start);
+}
+
 int WINAPI ReleaseTempFile(TempFileId id) {
   TempFile* file = FindTempFile(id);
   if (!file) return 0;
@@ -72,6 +89,7 @@ int WINAPI ReleaseTempFile(TempFileId id) {
   WIN32_FILE_ATTRIBUTE_DATA attributes;
   if (GetFileAttributesExA(file->path, GetFileExInfoStandard, &attributes))
     lastOutputBytes = (uint64_t(attributes.nFileSizeHigh) << 32) | attributes.nFileSizeLow;
+  lastBoundingBox = BoundingBoxOf(file->path);
   DeleteFileA(file->path);
   *file = {};
   return 1;
@@ -250,11 +268,13 @@ Placement ProbeHost::Place(const std::string& inputPath) {
   if (placement.infoAnswer) {
     record.frameRect = {0, 0, record.width, record.height};
     lastOutputBytes = 0;
+    lastBoundingBox.clear();
     placement.importAnswer = CallAlignedTo4(entry_, CmdImport, &record);
   }
   placement.status = record.status;
   CallAlignedTo4(entry_, CmdRelease, &record);
   placement.outputBytes = lastOutputBytes;
+  placement.boundingBox = lastBoundingBox;
   free(input.data);
   return placement;
 }

@@ -30,6 +30,7 @@ struct Placement {
   int32_t status = 0;
   int32_t rows = 0;
   uint64_t outputBytes = 0;
+  std::string boundingBox;  // the output's %%BoundingBox line, when it has one
 };
 
 class ProbeHost {

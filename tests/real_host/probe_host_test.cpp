@@ -31,6 +31,9 @@ void ExpectPlaced(const FilterInput& filter, const Placement& placement) {
   EXPECT_GT(placement.rows, 0) << filter.name;
   if (filter.writesOutput) {
     EXPECT_GT(placement.outputBytes, 0u) << filter.name;
+    // The host's German locale writes a decimal comma; the comments keep
+    // their points.
+    EXPECT_EQ(placement.boundingBox, "%%BoundingBox: 0 0 612 792") << filter.name;
   }
 }
 
