@@ -9,6 +9,7 @@
  * yields, then sleeps: the host calls a filter from one thread, so waits are
  * rare and short, and no kernel object is ever made. */
 #include <errno.h>
+#include <limits.h>
 #include <pthread.h>
 #include <stdint.h>
 #include <time.h>
@@ -67,8 +68,11 @@ static int64_t NowMs(void) {
   return ticks / 10000 - INT64_C(11644473600000);
 }
 
+/* TryTake's answer when another thread changed m meanwhile: try again. */
+enum { kChanged = -1 };
+
 /* One attempt: 0 when the calling thread holds m now, EBUSY when another
- * thread does, or the error of a mutex that cannot be taken. */
+ * thread does, kChanged, or the error of a mutex that cannot be taken. */
 static int TryTake(pthread_mutex_t* m) {
   intptr_t value = *(volatile intptr_t*)m;
   DWORD self = GetCurrentThreadId();
@@ -80,7 +84,7 @@ static int TryTake(pthread_mutex_t* m) {
     if (InterlockedCompareExchangePointer((PVOID*)m, holding, (PVOID)value) == (PVOID)value)
       return 0;
     GiveBack(holding);
-    return EAGAIN;
+    return kChanged;
   }
   if (value == 0) return EINVAL;
   Holding* holding = (Holding*)value;
@@ -98,7 +102,7 @@ static int Take(pthread_mutex_t* m, int64_t deadline) {
   if (!m) return EINVAL;
   for (unsigned round = 0;; ++round) {
     int result = TryTake(m);
-    if (result == EAGAIN) continue;
+    if (result == kChanged) continue;
     if (result != EBUSY) return result;
     if (deadline >= 0 && NowMs() >= deadline) return ETIMEDOUT;
     Pause(round);
@@ -115,7 +119,7 @@ int pthread_mutex_timedlock(pthread_mutex_t* m, const struct timespec* ts) {
 int pthread_mutex_trylock(pthread_mutex_t* m) {
   if (!m) return EINVAL;
   int result;
-  while ((result = TryTake(m)) == EAGAIN) {
+  while ((result = TryTake(m)) == kChanged) {
   }
   return result == EDEADLK ? EBUSY : result;
 }
