@@ -4,6 +4,7 @@
 #include "filter_api/filter_entry.h"
 #include "library_startup.h"
 #include "module_state.h"
+#include "own_unwind_frames.h"
 #include "platform_win32.h"
 #include "authorisation.h"
 
@@ -24,6 +25,11 @@ namespace {
 
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
+#ifdef _WIN32
+    // A host that loads the filter for each placement keeps one copy.
+    PinModuleOf(module);
+    RegisterOwnUnwindFrames();
+#endif
     moduleInstance = module;
     if (!AttachExtensionModule(module)) return FALSE;
   } else if (reason == DLL_PROCESS_DETACH) {

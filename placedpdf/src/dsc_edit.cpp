@@ -15,13 +15,14 @@ bool StartsWith(std::string_view line, std::string_view prefix) {
 // Points rounded to thousandths, so that a size like 612.0000001 stays 612.
 double Thousandths(double points) { return nearbyint(points * 1000) / 1000; }
 
-// Written with a decimal point whatever the C locale says: a host may set
-// one whose separator is a comma, which no PostScript reader accepts.
+// With a decimal point whatever the C library's locale: a host may have set
+// one that writes a comma. Sizes are below 32,768 points, so the text fits.
 std::string Number(double points) {
-  char text[400];
-  const auto written =
+  char text[32];
+  auto [end, error] =
       std::to_chars(text, text + sizeof text, Thousandths(points), std::chars_format::fixed, 3);
-  std::string number(text, written.ptr);
+  if (error != std::errc()) return "0";
+  std::string number(text, end);
   number.erase(number.find_last_not_of('0') + 1);
   if (number.back() == '.') number.pop_back();
   return number;

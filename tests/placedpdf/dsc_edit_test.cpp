@@ -1,6 +1,8 @@
 // The structure comments of the renderer's PostScript are edited as the text
 // arrives, in chunks cut anywhere: the result never depends on the cuts.
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <stdio.h>
 
 #include <random>
 
@@ -106,3 +108,18 @@ TEST(DscEdit, BoxesAreWrittenAlikeInEveryLocale) {
 }
 
 }  // namespace
+
+// A host may set a locale whose decimal separator is a comma; the comments
+// keep their points.
+TEST(DscEdit, WritesDecimalPointsUnderACommaLocale) {
+  const char* found = nullptr;
+  for (const char* name : {"German_Germany.1252", "de_DE.UTF-8", "de_DE", "fr_FR.UTF-8"})
+    if ((found = setlocale(LC_ALL, name))) break;
+  if (!found) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  char written[16];
+  snprintf(written, sizeof written, "%.1f", 0.5);
+  const std::string edited = EditCut(kRendered, {}).text;
+  setlocale(LC_ALL, "C");
+  EXPECT_STREQ(written, "0,5");
+  EXPECT_EQ(edited, kEdited);
+}

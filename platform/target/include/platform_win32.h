@@ -39,6 +39,17 @@ typedef BOOL(WINAPI* DllMainProc)(HINSTANCE, DWORD, LPVOID);
   extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID how) { \
     return win32ModuleEntry(module, reason, how);                              \
   }
+
+// Keeps the module holding address loaded until the process ends, however
+// often a host frees it: what the module sets up once (the thread library's
+// record of the host's thread, the engine's global state) is then made once
+// per process, not once per load. Only takes a reference, so it may run in
+// DllMain.
+inline BOOL PinModuleOf(const void* address) {
+  HMODULE module;
+  return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                            static_cast<LPCSTR>(address), &module);
+}
 #else
 #include "windows.h"
 #include "win32_module.h"
