@@ -53,9 +53,11 @@ class DialogPerson::Form {
     thread_ = std::thread([this] { steps_(*person_); });
   }
 
+  // On the owner's thread.
   void Stop() {
     stopping = true;
     if (thread_.joinable()) thread_.join();
+    DropMarkers();
     if (hook_) UnhookWindowsHookEx(hook_);
     hook_ = nullptr;
   }
@@ -80,6 +82,22 @@ class DialogPerson::Form {
   static UINT MarkerMessage() {
     static const UINT message = RegisterWindowMessageA("DialogPersonMarker");
     return message;
+  }
+
+  // A key that ends a dialog ends its loop before the loop takes the marker
+  // behind it. Taken later, under the hook of a person started after this
+  // one, the marker would name this person, gone by then. A quit comes
+  // whatever the filter says, and is posted again for the owner's loop.
+  void DropMarkers() {
+    MSG message;
+    bool quit = false;
+    int exitCode = 0;
+    while (PeekMessageA(&message, nullptr, MarkerMessage(), MarkerMessage(), PM_REMOVE)) {
+      if (message.message != WM_QUIT) continue;
+      quit = true;
+      exitCode = static_cast<int>(message.wParam);
+    }
+    if (quit) PostQuitMessage(exitCode);
   }
 
   // On the owner's thread, for each message its loop takes.

@@ -28,10 +28,12 @@ class DialogPerson {
   DialogPerson(const DialogPerson&) = delete;
   DialogPerson& operator=(const DialogPerson&) = delete;
 
-  // Starts the steps for the dialogs the calling thread shows from now on.
+  // Starts the steps for the dialogs the calling thread shows from now on;
+  // a thread has one person at a time.
   void Start();
-  // Ends the steps, once the command that showed the dialogs has returned:
-  // an action still waiting fails, and the steps' thread is joined.
+  // Ends the steps, on the thread that started them, once the command that
+  // showed the dialogs has returned: an action still waiting fails, and the
+  // steps' thread is joined.
   void Stop();
 
   // For the steps. Whether Stop has not come yet.
