@@ -129,7 +129,7 @@ HWND DialogPerson::NextDialog() {
   HWND last = form_->last;
   while (!form_->stopping) {
     HWND dialog = ShownDialog(form_->owner);
-    if (dialog && (dialog != last || !IsWindowVisible(last))) return form_->last = dialog;
+    if (dialog && dialog != last) return form_->last = dialog;
     Sleep(10);
   }
   return nullptr;

@@ -38,8 +38,9 @@ class DialogPerson {
 
   // For the steps. Whether Stop has not come yet.
   bool Running() const;
-  // The next dialog (or message box) that shows once the one
-  // returned before is gone; null when Stop came first.
+  // The next dialog (or message box) that shows, the one in front where
+  // several do, other than the one returned before; null when Stop came
+  // first.
   HWND NextDialog();
   // Waits, up to limitMs, until done() holds; done runs where the dialog's
   // controls may be read. On Windows done is asked once more when Stop
