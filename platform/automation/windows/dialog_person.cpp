@@ -34,6 +34,12 @@ HWND ShownDialog(DWORD thread) {
   return found;
 }
 
+bool IsPasswordEdit(HWND window) {
+  char name[16] = "";
+  GetClassNameA(window, name, sizeof name);
+  return lstrcmpiA(name, "Edit") == 0 && (GetWindowLongA(window, GWL_STYLE) & ES_PASSWORD);
+}
+
 POINT Middle(HWND window) {
   RECT client = {};
   GetClientRect(window, &client);
@@ -207,7 +213,14 @@ LRESULT DialogPerson::Send(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return SendMessageA(window, message, wParam, lParam);
 }
 
+// A password edit answers its own process's WM_GETTEXT with the password
+// itself; a person sees one mask character per character.
 std::string DialogPerson::Text(HWND window) {
+  if (IsPasswordEdit(window)) {
+    char mask = static_cast<char>(SendMessageA(window, EM_GETPASSWORDCHAR, 0, 0));
+    if (mask <= 0) mask = '*';
+    return std::string(static_cast<size_t>(GetWindowTextLengthA(window)), mask);
+  }
   char text[512] = "";
   GetWindowTextA(window, text, sizeof text);
   return text;
