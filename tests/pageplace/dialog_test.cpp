@@ -78,6 +78,17 @@ TEST_F(ImportDialog, ChoicesComeBackOnlyWhenTheDialogIsAccepted) {
   }
 }
 
+// Enter ends the dialog before its loop takes the marker the person posted
+// behind the key to see it taken; once the person is stopped no marker of
+// its stays in the host thread's queue, where the next person's hook would
+// take it for one of its own.
+TEST_F(ImportDialog, NothingOfThePersonStaysInTheQueue) {
+  EXPECT_EQ(RunOptions([](HWND dialog) { Key(List(dialog), VK_RETURN); }), 1);
+  const UINT marker = RegisterWindowMessageA("DialogPersonMarker");
+  MSG msg;
+  EXPECT_FALSE(PeekMessageA(&msg, nullptr, marker, marker, PM_REMOVE));
+}
+
 // A quit the host's thread gets while the dialog runs ends the dialog
 // unaccepted and is posted again, with its exit code, for the host's loop.
 TEST_F(ImportDialog, AQuitEndsTheDialogAndStaysForTheHostsLoop) {

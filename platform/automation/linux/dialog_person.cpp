@@ -108,7 +108,8 @@ HWND DialogPerson::NextDialog() {
   HWND found = nullptr;
   HWND last = form_->last;
   bool ran = form_->Run([&](HWND dialog) {
-    if (dialog == last && IsWindow(last) && IsWindowVisible(last)) return false;
+    // The active dialog is one that shows; a handle is never given twice.
+    if (dialog == last) return false;
     found = dialog;
     return true;
   });

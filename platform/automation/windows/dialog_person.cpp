@@ -34,6 +34,12 @@ HWND ShownDialog(DWORD thread) {
   return found;
 }
 
+bool IsPasswordEdit(HWND window) {
+  char name[16] = "";
+  GetClassNameA(window, name, sizeof name);
+  return lstrcmpiA(name, "Edit") == 0 && (GetWindowLongA(window, GWL_STYLE) & ES_PASSWORD);
+}
+
 POINT Middle(HWND window) {
   RECT client = {};
   GetClientRect(window, &client);
@@ -53,9 +59,11 @@ class DialogPerson::Form {
     thread_ = std::thread([this] { steps_(*person_); });
   }
 
+  // On the owner's thread.
   void Stop() {
     stopping = true;
     if (thread_.joinable()) thread_.join();
+    DropMarkers();
     if (hook_) UnhookWindowsHookEx(hook_);
     hook_ = nullptr;
   }
@@ -80,6 +88,22 @@ class DialogPerson::Form {
   static UINT MarkerMessage() {
     static const UINT message = RegisterWindowMessageA("DialogPersonMarker");
     return message;
+  }
+
+  // A key that ends a dialog ends its loop before the loop takes the marker
+  // behind it. Taken later, under the hook of a person started after this
+  // one, the marker would name this person, gone by then. A quit comes
+  // whatever the filter says, and is posted again for the owner's loop.
+  void DropMarkers() {
+    MSG message;
+    bool quit = false;
+    int exitCode = 0;
+    while (PeekMessageA(&message, nullptr, MarkerMessage(), MarkerMessage(), PM_REMOVE)) {
+      if (message.message != WM_QUIT) continue;
+      quit = true;
+      exitCode = static_cast<int>(message.wParam);
+    }
+    if (quit) PostQuitMessage(exitCode);
   }
 
   // On the owner's thread, for each message its loop takes.
@@ -111,7 +135,7 @@ HWND DialogPerson::NextDialog() {
   HWND last = form_->last;
   while (!form_->stopping) {
     HWND dialog = ShownDialog(form_->owner);
-    if (dialog && (dialog != last || !IsWindowVisible(last))) return form_->last = dialog;
+    if (dialog && dialog != last) return form_->last = dialog;
     Sleep(10);
   }
   return nullptr;
@@ -189,7 +213,14 @@ LRESULT DialogPerson::Send(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return SendMessageA(window, message, wParam, lParam);
 }
 
+// A password edit answers its own process's WM_GETTEXT with the password
+// itself; a person sees one mask character per character.
 std::string DialogPerson::Text(HWND window) {
+  if (IsPasswordEdit(window)) {
+    char mask = static_cast<char>(SendMessageA(window, EM_GETPASSWORDCHAR, 0, 0));
+    if (mask <= 0) mask = '*';
+    return std::string(static_cast<size_t>(GetWindowTextLengthA(window)), mask);
+  }
   char text[512] = "";
   GetWindowTextA(window, text, sizeof text);
   return text;

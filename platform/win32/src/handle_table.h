@@ -1,6 +1,6 @@
-// Objects behind opaque handles. A handle is the object's address, and a
-// handle is only ever used after it has been found in its table, so a stale or
-// foreign handle is refused instead of followed.
+// Objects behind opaque handles. A handle is the object's address unless the
+// table is given one, and a handle is only ever used after it has been found
+// in its table, so a stale or foreign handle is refused instead of followed.
 #pragma once
 
 #include <memory>
@@ -13,7 +13,12 @@ class HandleTable {
  public:
   T* Add(std::unique_ptr<T> object) {
     T* raw = object.get();
-    objects_[raw] = std::move(object);
+    return Add(raw, std::move(object));
+  }
+
+  T* Add(const void* handle, std::unique_ptr<T> object) {
+    T* raw = object.get();
+    objects_[handle] = std::move(object);
     return raw;
   }
 

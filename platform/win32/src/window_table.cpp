@@ -30,6 +30,8 @@ std::vector<std::unique_ptr<Window>>& Graveyard() {
 
 int g_dispatchDepth = 0;
 uint64_t g_nextSerial = 1;
+// Window handles count up from here in steps of four, as Windows' do.
+constexpr uintptr_t kFirstWindowHandle = 0x10000;
 
 void Bury(std::unique_ptr<Window> window) { Graveyard().push_back(std::move(window)); }
 
@@ -133,14 +135,17 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD
   width = ClampSize(width);
   height = ClampSize(height);
   owned->rect = {x, y, x + width, y + height};
-  Window* window = Windows().Add(std::move(owned));
-  window->handle = (HWND)window;
+  // A handle of its own, never given again, as Windows gives: the address of
+  // a window destroyed before may well be the new one's, and whoever still
+  // holds the old handle must find it gone rather than find this window.
+  HWND handle = (HWND)(uintptr_t)(kFirstWindowHandle + 4 * owned->serial);
+  Window* window = Windows().Add(handle, std::move(owned));
+  window->handle = handle;
   Order().push_back(window);
   if (Window* parentWindow = FindWindowObject(window->parent))
     parentWindow->children.push_back(window->handle);
   ResizeSurface(window);
 
-  HWND handle = window->handle;
   EnterDispatch();
   CREATESTRUCTA create = {param, instance, menu,        parent, height,    width,
                           y,     x,        (LONG)style, title,  className, exStyle};

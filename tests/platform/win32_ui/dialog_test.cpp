@@ -155,6 +155,24 @@ TEST_F(UiTest, ModalDialogDisablesItsOwnerUntilItEnds) {
   EXPECT_EQ(Win32FindDialog(200), nullptr);
 }
 
+// A dialog made once another has gone has a handle of its own: whoever
+// still holds the old one finds it gone, not the new dialog.
+TEST_F(UiTest, ADialogNeverGetsTheHandleOfOneGoneBefore) {
+  DialogLog log;
+  std::vector<HWND> dialogs;
+  for (int i = 0; i < 3; ++i)
+    script.On(200, [&](HWND dialog) {
+      dialogs.push_back(dialog);
+      Win32Click(GetDlgItem(dialog, IDOK));
+    });
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(RunDialog(host, 200, &log), IDOK);
+  ASSERT_EQ(dialogs.size(), 3u);
+  EXPECT_NE(dialogs[0], dialogs[1]);
+  EXPECT_NE(dialogs[1], dialogs[2]);
+  EXPECT_NE(dialogs[0], dialogs[2]);
+  for (HWND dialog : dialogs) EXPECT_FALSE(IsWindow(dialog));
+}
+
 TEST_F(UiTest, PasswordEditShowsMasksAndKeepsTheText) {
   DialogLog log;
   std::string shown;

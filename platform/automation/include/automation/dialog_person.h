@@ -28,16 +28,19 @@ class DialogPerson {
   DialogPerson(const DialogPerson&) = delete;
   DialogPerson& operator=(const DialogPerson&) = delete;
 
-  // Starts the steps for the dialogs the calling thread shows from now on.
+  // Starts the steps for the dialogs the calling thread shows from now on;
+  // a thread has one person at a time.
   void Start();
-  // Ends the steps, once the command that showed the dialogs has returned:
-  // an action still waiting fails, and the steps' thread is joined.
+  // Ends the steps, on the thread that started them, once the command that
+  // showed the dialogs has returned: an action still waiting fails, and the
+  // steps' thread is joined.
   void Stop();
 
   // For the steps. Whether Stop has not come yet.
   bool Running() const;
-  // The next dialog (or message box) that shows once the one
-  // returned before is gone; null when Stop came first.
+  // The next dialog (or message box) that shows, the one in front where
+  // several do, other than the one returned before; null when Stop came
+  // first.
   HWND NextDialog();
   // Waits, up to limitMs, until done() holds; done runs where the dialog's
   // controls may be read. On Windows done is asked once more when Stop
