@@ -2,12 +2,11 @@
 
 #include <goo/GooString.h>
 #include <PDFDoc.h>
-#include <Stream.h>
-#include <goo/gfile.h>
 
 #include <memory>
 #include <new>
 
+#include "block_stream.h"
 #include "engine.h"
 #include "guarded_device.h"
 #include "placedpdf/errors.h"
@@ -47,7 +46,7 @@ EngineOpen Finish(PdfFile* file, PDFDoc* opened) {
 EngineOpen OpenEngineDocument(PdfFile* file, const std::optional<GooString>& password) {
   StartEngine();
   try {
-    auto* stream = new FileStream(file->file, 0, false, file->file->size(), Object(objNull));
+    auto* stream = new BlockStream(file->blocks, 0, false, file->blocks->Size(), Object(objNull));
     return Finish(file, new PDFDoc(stream, password, password));
   } catch (const std::bad_alloc&) {
     return {PdfErrNoMemory, nullptr, 0};
