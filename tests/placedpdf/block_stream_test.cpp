@@ -96,11 +96,7 @@ TEST_F(BlockStreamTest, ReadsWhatTheEnginesFileStreamReads) {
        true,
        300,
        {{Op::Look}, {Op::Char, 150}, {Op::Pos}, {Op::Chars, 400}, {Op::Char, 1}, {Op::Pos}}},
-      {"a part past the file's end",
-       kFileBytes - 10,
-       true,
-       1000,
-       {{Op::Chars, 50}, {Op::Char, 1}}},
+      {"a part past the file's end", kFileBytes - 10, true, 1000, {{Op::Chars, 50}, {Op::Char, 1}}},
       {"a part of no bytes", 500, true, 0, {{Op::Char, 2}, {Op::Pos}}},
       {"a part with a negative length", 500, true, -20, {{Op::Char, 2}}},
       {"a part starting past the file", kFileBytes + 5, true, 10, {{Op::Char, 2}}},
@@ -156,7 +152,8 @@ TEST_F(BlockStreamTest, CopiesAndPartsReadTheSameBytes) {
   std::unique_ptr<Stream> part(whole.makeSubStream(kBlock - 1, true, 2, Object(objNull)));
   FileStream engines(file_.get(), kBlock - 1, true, 2, Object(objNull));
   EXPECT_EQ(RunSteps(part.get(), {{Op::Char, 3}}), RunSteps(&engines, {{Op::Char, 3}}));
-  EXPECT_EQ(RunSteps(copy.get(), {{Op::Chars, kFileBytes}}), RunSteps(&whole, {{Op::Chars, kFileBytes}}));
+  EXPECT_EQ(RunSteps(copy.get(), {{Op::Chars, kFileBytes}}),
+            RunSteps(&whole, {{Op::Chars, kFileBytes}}));
 }
 
 TEST_F(BlockStreamTest, ClosingAfterAResetGoesBackToWhereTheStreamWas) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pdf_fixtures.h"
+#include "placedpdf/testing.h"
 #include "raster.h"
 #include "square_page_fixture.h"
 #include "wingdi.h"
@@ -145,6 +146,40 @@ TEST_F(DrawTest, DamagedFlateImagesDrawAsPopplersDecoderReadsThem) {
     Raster drawn(612, 792, kWhite);
     ASSERT_EQ(DrawThroughLibrary(page_, matrix_, &drawn), 0) << row.name;
     EXPECT_EQ(CountDifferent(drawn, DrawWithPoppler(file, 0, 1, 612, 792), 0), 0) << row.name;
+    EXPECT_EQ(InFrame([&] { PDPageRelease(page_); }), 0);
+    page_ = nullptr;
+    CloseFile(opened_);
+  }
+}
+
+// A raster larger than a band is drawn band by band, each with the page
+// shifted up by the rows above it: the pixels are those of one surface.
+TEST_F(DrawTest, BandsDrawThePixelsOfOneSurface) {
+  CairoPage page;
+  page.squareSide = 80;
+  page.photoSide = 300;
+  page.texts = {{"DejaVu Serif", 22, 72, 450, "Drawn in bands of rows"}};
+  const std::string file = folder_.Path("bands.pdf");
+  WriteCairoPdf(file, {page});
+  const std::string turned = folder_.Path("bands_turned.pdf");
+  QpdfRotate(file, turned, 90);
+  for (const std::string& input : {file, turned}) {
+    Acquire(input);
+    const int side = 700;
+    Raster whole(side, side, kGrey);
+    const int32_t before = PlacedTestBandSurfaces();
+    ASSERT_EQ(DrawThroughLibrary(page_, matrix_, &whole), 0);
+    EXPECT_EQ(PlacedTestBandSurfaces(), before + 1);
+    for (const int rows : {1, 7, 64, side - 1}) {
+      SCOPED_TRACE(input + ", bands of " + std::to_string(rows) + " rows");
+      PlacedTestSetBandBytes(int64_t{4} * side * rows);
+      Raster banded(side, side, kGrey);
+      const int32_t start = PlacedTestBandSurfaces();
+      ASSERT_EQ(DrawThroughLibrary(page_, matrix_, &banded), 0);
+      PlacedTestSetBandBytes(0);
+      EXPECT_EQ(PlacedTestBandSurfaces() - start, (side + rows - 1) / rows);
+      EXPECT_EQ(CountDifferent(banded, whole, 0), 0);
+    }
     EXPECT_EQ(InFrame([&] { PDPageRelease(page_); }), 0);
     page_ = nullptr;
     CloseFile(opened_);
