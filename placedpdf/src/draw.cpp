@@ -32,10 +32,24 @@ double Determinant(const cairo_matrix_t& m) { return m.xx * m.yy - m.xy * m.yx; 
 
 bool Singular(const cairo_matrix_t& m) { return Determinant(m) == 0; }
 
+// cairo's own tolerance: curves are flattened to within a tenth of a pixel.
+constexpr double kCairoTolerance = 0.1;
+// A page drawn on a device context at less than half its size is a
+// thumbnail (the import dialog's strip), where a flattening error of half a
+// pixel does not show and stroking takes a good part less time.
+constexpr double kThumbnailTolerance = 0.5;
+constexpr double kThumbnailScale = 0.5;
+
+double ContextTolerance(const cairo_matrix_t& toSurface) {
+  return sqrt(fabs(Determinant(toSurface))) < kThumbnailScale ? kThumbnailTolerance
+                                                              : kCairoTolerance;
+}
+
 int32_t DrawOnSurface(const PdfPageRec* page, const cairo_matrix_t& toSurface,
-                      cairo_surface_t* surface, double outputPixels) {
+                      cairo_surface_t* surface, double outputPixels, double tolerance) {
   cairo_t* cr = cairo_create(surface);
   cairo_set_matrix(cr, &toSurface);
+  cairo_set_tolerance(cr, tolerance);
   const double pixelsPerPoint = sqrt(fabs(Determinant(toSurface)));
   int32_t error =
       RenderEnginePage(page->document, page->page, cr, false, outputPixels, pixelsPerPoint);
@@ -50,7 +64,8 @@ int32_t DrawOnContext(const PdfPageRec* page, const PdfPortRec* port,
   if (int32_t error = OpenContextSurface(port->dc, &surface)) return error;
   const double pixels = double(cairo_image_surface_get_width(surface)) *
                         double(cairo_image_surface_get_height(surface));
-  const int32_t error = DrawOnSurface(page, toSurface, surface, pixels);
+  const int32_t error =
+      DrawOnSurface(page, toSurface, surface, pixels, ContextTolerance(toSurface));
   CloseContextSurface(surface);
   return error;
 }
@@ -67,7 +82,7 @@ int32_t DrawOnRaster(const PdfPageRec* page, const PdfRasterDeviceRecord& raster
     if (int32_t error = OpenRasterBand(raster, top, rows, &surface)) return error;
     cairo_matrix_t toBand = toSurface;
     toBand.y0 -= top;
-    const int32_t error = DrawOnSurface(page, toBand, surface, pixels);
+    const int32_t error = DrawOnSurface(page, toBand, surface, pixels, kCairoTolerance);
     CloseRasterBand(surface, raster, top, error == 0);
     if (error) return error;
   }

@@ -321,4 +321,46 @@ TEST_F(DrawTest, BitmapPortDrawsIntoTheDeviceContext) {
   EXPECT_EQ(AGMNewBitmapPort(nullptr, nullptr, nullptr), nullptr);
 }
 
+// A page drawn on a device context at less than half its size is a
+// thumbnail, whose curves are flattened more coarsely than the raster's; at
+// half its size or more the two draw the same pixels.
+TEST_F(DrawTest, ThumbnailsOnDeviceContextsFlattenCurvesCoarsely) {
+  HandPage page;
+  page.content = "0 0.4 0.8 RG 6 w 1 J 60 60 m 100 780 500 -200 560 730 c S";
+  const std::string curves = folder_.Path("curves.pdf");
+  WriteHandPdf(curves, {page});
+  Acquire(curves);
+  for (const PdfFixed factor : {PdfFixed{8192}, PdfFixed{32768}}) {
+    const int width = int(int64_t{612} * factor >> 16), height = int(int64_t{792} * factor >> 16);
+    Raster raster(width, height, kWhite);
+    ASSERT_EQ(DrawThroughLibrary(page_, Scaled(matrix_, factor), &raster), 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    ASSERT_TRUE(PatBlt(dc, 0, 0, width, height, WHITENESS));
+    PdfPort port = AGMNewBitmapPort(dc, nullptr, nullptr);
+    const PdfFixedMatrix scaled = Scaled(matrix_, factor);
+    EXPECT_EQ(InFrame([&] {
+                AGMConcat(port, &scaled, nullptr);
+                PDPageDrawContents(page_, port, nullptr, 6, nullptr, nullptr, nullptr, nullptr);
+                AGMDeletePort(port);
+              }),
+              0);
+    int different = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const COLORREF pixel = GetPixel(dc, x, y);
+        const Rgb drawn{GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
+        different += !(drawn == raster.At(x, y));
+      }
+    if (factor < 32768)
+      EXPECT_GT(different, 0) << "a quarter of the size";
+    else
+      EXPECT_EQ(different, 0) << "half the size";
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+}
+
 }  // namespace
