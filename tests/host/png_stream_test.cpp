@@ -74,9 +74,7 @@ class StreamedRows : public ::testing::Test {
     record->rowBitsPerPixel = 24;
     host.Callbacks().Expect(record.get());
   }
-  void Begin() {
-    ASSERT_EQ(record->putRowsProc(record.get(), 0, 0, 0, 0, 0, 0, kHostUserData), 1);
-  }
+  void Begin() { ASSERT_EQ(record->putRowsProc(record.get(), 0, 0, 0, 0, 0, 0, kHostUserData), 1); }
   // Rows first to first + count of the image below, in one call.
   int Deliver(int32_t first, int32_t count) {
     return record->putRowsProc(bgr.data() + size_t(first) * kRowBytes, first, 0, count, kWidth,
@@ -180,14 +178,13 @@ TEST_F(StreamedRows, OtherDepthsAreKeptAndWrittenWhole) {
   host.Callbacks().StreamRows(path);
   Begin();
   const Bytes grey = {0, 64, 128, 192, 255};
-  ASSERT_EQ(record->putRowsProc(const_cast<uint8_t*>(grey.data()), 0, 0, 1, 5, 5, 50,
-                                kHostUserData),
-            1);
+  ASSERT_EQ(
+      record->putRowsProc(const_cast<uint8_t*>(grey.data()), 0, 0, 1, 5, 5, 50, kHostUserData), 1);
   ASSERT_NE(host.Callbacks().Image().Row(0), nullptr);
   EXPECT_EQ(ReadPngHeader(path).colourType, -1) << "nothing written before the end";
   const RgbImage decoded = Finished();
-  EXPECT_EQ(decoded.pixels, (Bytes{0, 0, 0, 64, 64, 64, 128, 128, 128, 192, 192, 192, 255, 255,
-                                   255}));
+  EXPECT_EQ(decoded.pixels,
+            (Bytes{0, 0, 0, 64, 64, 64, 128, 128, 128, 192, 192, 192, 255, 255, 255}));
 }
 
 }  // namespace
