@@ -241,7 +241,12 @@ bool Place(FilterSession& session, const PlaceOptions& options) {
   session.GetHost().Callbacks().StreamRows(preview);
   bool imported = RunAndReport(session, CmdImport, "CmdImport");
   PrintImportOutcome(session.GetHost());
-  if (!imported) return false;
+  if (!imported) {
+    // Windows removes no file that is still open: the staged file goes with
+    // the outputs.
+    session.GetHost().Callbacks().AbandonStream();
+    return false;
+  }
   PrintRowResolution(stdout, session.Record());
   return WritePlacement(session, outputs, options.folder);
 }

@@ -172,6 +172,18 @@ TEST_F(StreamedRows, ASecondImageAfterWrittenRowsIsRefused) {
   EXPECT_EQ(Finished().height, 2);
 }
 
+// A stream given up closes its file, which can then be removed (Windows
+// removes no open file), and the rows after it are kept.
+TEST_F(StreamedRows, AnAbandonedStreamLetsItsFileGo) {
+  host.Callbacks().StreamRows(path);
+  Begin();
+  ASSERT_EQ(Deliver(0, 2), 1);
+  host.Callbacks().AbandonStream();
+  EXPECT_EQ(unlink(path.c_str()), 0);
+  ASSERT_EQ(Deliver(2, 1), 1);
+  EXPECT_NE(host.Callbacks().Image().Row(2), nullptr);
+}
+
 // Rows of a depth with a palette are kept, and the file written from them.
 TEST_F(StreamedRows, OtherDepthsAreKeptAndWrittenWhole) {
   record->rowBitsPerPixel = 8;

@@ -58,6 +58,9 @@ class HOST_API CallbackRecorder {
   // ends the file; an image that was kept is written whole. False, with the
   // reason in *error, when the file cannot be written or there are no rows.
   bool FinishStream(PngDensity density, std::string* error);
+  // Stops writing rows into the file and closes it as far as it got, so that
+  // it can be removed; rows from now on are kept.
+  void AbandonStream() { stream_.reset(); }
 
  private:
   int Begin(const void* data, const RowCall& call);
