@@ -82,11 +82,15 @@ Drawn DrawPage(HDC dc, const RECT& cell, PdfPage page) {
 }
 
 // The picture starts as the list holds the cell now: its background and what
-// a page beside it ran into it.
-void TakeBackground(const DRAWITEMSTRUCT* item, HDC picture) {
+// a page beside it ran into it. Only the part inside the list's client area
+// is read: a context of Windows gives other windows' pixels, or none, past
+// it, and the picture keeps its white there.
+void TakeBackground(const DRAWITEMSTRUCT* item, const RECT& client, HDC picture) {
   const RECT& cell = item->rcItem;
-  BitBlt(picture, 0, 0, cell.right - cell.left, cell.bottom - cell.top, item->hDC, cell.left,
-         cell.top, SRCCOPY);
+  RECT shown = {};
+  if (!IntersectRect(&shown, &cell, &client)) return;
+  BitBlt(picture, shown.left - cell.left, shown.top - cell.top, shown.right - shown.left,
+         shown.bottom - shown.top, item->hDC, shown.left, shown.top, SRCCOPY);
 }
 
 // The cell's part of the picture replaces the cell; the parts where the page
@@ -151,7 +155,9 @@ bool CPageListBox::DrawCell(const DRAWITEMSTRUCT* item) {
     return DrawPage(item->hDC, cell, page) != Drawn::NoPort;
   }
   const RECT inPicture = {0, 0, width, height};
-  TakeBackground(item, picture.dc);
+  CRect client;
+  GetClientRect(client);
+  TakeBackground(item, client, picture.dc);
   DrawSeparator(picture.dc, inPicture);
   const Drawn drawn = DrawPage(picture.dc, inPicture, page);
   PutPicture(item, picture);
