@@ -74,6 +74,10 @@ bool DrawBudget::Operators(int count) { return Charge(kOperatorCost * count); }
 
 bool DrawBudget::Glyph() { return Charge(kGlyphCost); }
 
+bool DrawBudget::Type3GlyphFits(double side) {
+  return side <= double(kMaxImageSide) && side * side <= double(kMaxImagePixels);
+}
+
 bool DrawBudget::Save() {
   if (++depth_ > kMaxDepth) return Fail(PdfErrTooComplex);
   return Operators(1);

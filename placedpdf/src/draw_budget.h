@@ -29,6 +29,10 @@ class DrawBudget {
   bool Paint(double area);
   bool Operators(int count);
   bool Glyph();
+  // Whether a glyph of a Type 3 font, which cairo draws as an image of side
+  // by side output pixels, is within the largest image. Costs nothing and
+  // ends nothing: a glyph beyond it is left out.
+  static bool Type3GlyphFits(double side);
   bool Save();
   void Restore();
 

@@ -41,6 +41,27 @@ double PathBoxArea(GfxState* state) {
   return std::max(0.0, width) * std::max(0.0, height);
 }
 
+// The largest side, in device units, of the box of the current Type 3 font's
+// glyphs as the state shows them.
+double Type3GlyphSide(GfxState* state) {
+  const GfxFont* font = state->getFont().get();
+  const double* box = font->getFontBBox();
+  const double* m = font->getFontMatrix();
+  double t11, t12, t21, t22;
+  state->getFontTransMat(&t11, &t12, &t21, &t22);
+  double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+  for (int corner = 0; corner < 4; ++corner) {
+    const double gx = box[corner & 1 ? 2 : 0], gy = box[corner & 2 ? 3 : 1];
+    const double tx = m[0] * gx + m[2] * gy + m[4], ty = m[1] * gx + m[3] * gy + m[5];
+    const double x = t11 * tx + t21 * ty, y = t12 * tx + t22 * ty;
+    xMin = corner ? std::min(xMin, x) : x;
+    xMax = corner ? std::max(xMax, x) : x;
+    yMin = corner ? std::min(yMin, y) : y;
+    yMax = corner ? std::max(yMax, y) : y;
+  }
+  return std::max(xMax - xMin, yMax - yMin);
+}
+
 }  // namespace
 
 void GuardedOutputDev::StartDocument(PDFDoc* document) {
@@ -161,10 +182,20 @@ bool GuardedOutputDev::patchMeshShadedFill(GfxState* state, GfxPatchMeshShading*
          CairoOutputDev::patchMeshShadedFill(state, shading);
 }
 
+// cairo draws a glyph of a Type 3 font as an image of its size on the
+// output: a glyph whose box is larger than the largest image the library
+// draws is left out. A font without its matrix, whose glyphs come a thousand
+// times their size, would else exhaust the memory.
+bool GuardedOutputDev::Type3GlyphFits(GfxState* state) const {
+  const GfxFont* font = state->getFont().get();
+  if (!font || font->getType() != fontType3) return true;
+  return DrawBudget::Type3GlyphFits(Type3GlyphSide(state) * std::sqrt(pageUnitArea_ * areaScale_));
+}
+
 void GuardedOutputDev::drawChar(GfxState* state, double x, double y, double dx, double dy,
                                 double originX, double originY, CharCode code, int nBytes,
                                 const Unicode* u, int uLen) {
-  if (budget_ && !budget_->Glyph()) return;
+  if ((budget_ && !budget_->Glyph()) || !Type3GlyphFits(state)) return;
   CairoOutputDev::drawChar(state, x, y, dx, dy, originX, originY, code, nBytes, u, uLen);
 }
 

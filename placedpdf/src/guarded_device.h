@@ -63,6 +63,7 @@ class GuardedOutputDev : public CairoOutputDev {
   double PathArea(GfxState* state) const;
   bool Paints(GfxState* state);
   bool Shades(GfxState* state, double pieces);
+  bool Type3GlyphFits(GfxState* state) const;
   bool Images(int width, int height, int maskWidth = 0, int maskHeight = 0);
 
   DrawBudget* budget_ = nullptr;

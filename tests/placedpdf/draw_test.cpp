@@ -363,4 +363,37 @@ TEST_F(DrawTest, ThumbnailsOnDeviceContextsFlattenCurvesCoarsely) {
   }
 }
 
+// cairo draws a Type 3 glyph as an image of its size on the output: a font
+// that lost its matrix has glyphs a thousand times too large, which are left
+// out instead of exhausting the memory, and the page is drawn.
+TEST_F(DrawTest, Type3GlyphsLargerThanAnImageAreLeftOut) {
+  const struct {
+    const char* name;
+    const char* matrix;
+    bool drawn;
+  } cases[] = {{"with its matrix", "/FontMatrix [0.001 0 0 0.001 0 0]", true},
+               {"without a matrix", "", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string glyph = "1000 0 d0 0 0 1 rg 0 0 500 500 re f";
+    const std::string file = folder_.Path(std::string(c.name) + ".pdf");
+    std::ofstream(file, std::ios::binary) << PdfOfObjects(
+        {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F 5 0 R "
+         ">> >> /Contents 4 0 R >>",
+         StreamObject("", "BT /F 200 Tf 50 100 Td (aa) Tj ET"),
+         std::string("<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] ") + c.matrix +
+             " /CharProcs << /a 6 0 R >> /Encoding << /Type /Encoding /Differences [97 /a] >> "
+             "/FirstChar 97 /LastChar 97 /Widths [1000] >>",
+         StreamObject("", glyph)});
+    Acquire(file);
+    Raster raster(612, 792, kWhite);
+    EXPECT_EQ(DrawThroughLibrary(page_, matrix_, &raster), 0);
+    EXPECT_EQ(raster.At(100, 640) != kWhite, c.drawn);
+    EXPECT_EQ(InFrame([&] { PDPageRelease(page_); }), 0);
+    page_ = nullptr;
+    CloseFile(opened_);
+  }
+}
+
 }  // namespace
