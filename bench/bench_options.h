@@ -12,7 +12,9 @@ struct BenchOptions {
   int32_t height = 4000;
   bool eps = true;
   bool pdf = true;
-  bool previewOnly = false;  // of the PDF figures, only the preview raster's
+  bool previewOnly = false;    // of the PDF figures, only the preview raster's
+  bool stripOnly = false;      // of the PDF figures, only the page list's
+  bool largePageOnly = false;  // of the PDF figures, only the large page's
   // pdftocairo built for i386 like the filters, when one is at hand: the EPS
   // output is compared with the same engine of the same build as well.
   std::string pdftocairo32;

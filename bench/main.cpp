@@ -15,12 +15,16 @@
 namespace {
 
 const char kUsage[] =
-    "usage: placebench FOLDER [--runs N] [--size WxH] [--eps-only | --pdf-only | --preview-only]\n"
+    "usage: placebench FOLDER [--runs N] [--size WxH]\n"
+    "                  [--eps-only | --pdf-only | --preview-only | --strip-only |\n"
+    "                   --large-page-only]\n"
     "                  [--pdftocairo-i386 PROGRAM]\n"
     "  FOLDER      where the inputs and the peers' outputs are written\n"
     "  --runs N    timed runs of each case after one to warm up (default 5)\n"
     "  --size WxH  size of the EPS images (default 6000x4000)\n"
     "  --preview-only  of the PDF figures, only the preview rasters\n"
+    "  --strip-only    of the PDF figures, only the dialog's page list\n"
+    "  --large-page-only  of the PDF figures, only the page too large for one surface\n"
     "  --pdftocairo-i386 PROGRAM  a 32-bit pdftocairo to compare the EPS output with too\n";
 
 bool ParseOptions(int argc, char** argv, BenchOptions* options) {
@@ -39,6 +43,12 @@ bool ParseOptions(int argc, char** argv, BenchOptions* options) {
     } else if (arg == "--preview-only") {
       options->eps = false;
       options->previewOnly = true;
+    } else if (arg == "--strip-only") {
+      options->eps = false;
+      options->stripOnly = true;
+    } else if (arg == "--large-page-only") {
+      options->eps = false;
+      options->largePageOnly = true;
     } else if (arg[0] != '-' && options->folder.empty()) {
       options->folder = arg;
     } else {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "memory_use.h"
 #include "pdf_inputs.h"
 #include "pdf_runs.h"
 #include "peer_program.h"
@@ -169,34 +170,99 @@ void MeasurePlacementAt300(PagePlacer* placer, const std::vector<Page>& pages,
   }
 }
 
-void MeasureStrip(PagePlacer* placer, const std::string& path, const BenchOptions& o) {
-  printf("\n### Page list of the import dialog, %d pages paged through, medians of %d runs\n\n",
-         kStripPages, o.runs);
-  StripBrowse browse;
-  // The dialog's warm-up run tells the cell size the bare draws use.
-  std::vector<Timing> t = TimeInTurns(
-      o.runs, {[&] { return placer->BrowseStrip(path, &browse); },
-               [&] { return BareRenderAll(path, browse.cellWidth, browse.cellHeight); }});
-  const Timing &dialog = t[0], &bare = t[1];
-  Timing perDraw = {dialog.ok, dialog.median / (browse.draws ? browse.draws : 1)};
-  Timing barePerPage = {bare.ok, bare.median / kStripPages};
-  Table table({"cell", "dialog run", "page draws", "per draw", "bare per page", "per draw/bare"});
-  table.Row({std::to_string(browse.cellWidth) + " x " + std::to_string(browse.cellHeight),
-             Seconds(dialog), std::to_string(browse.draws), Seconds(perDraw), Seconds(barePerPage),
-             Ratio(perDraw, barePerPage)});
+// A page too large to draw on one surface beside its raster, drawn at 72
+// dpi: the preview's time, and the most it holds over the host's own.
+void MeasureLargePage(PagePlacer* placer, const BenchOptions& o) {
+  const int side = kLargePageSide;
+  const std::string path = o.folder + "/large_page.pdf";
+  printf("\n### A page of %d x %d points at 72 dpi, medians of %d runs\n\n", side, side, o.runs);
+  Table table({"raster", "pageplace preview", "bare poppler + cairo", "pageplace/bare",
+               "preview peak over host"});
+  if (!WriteLargeArtPdf(path, side)) {
+    fprintf(stderr, "placebench: cannot write %s\n", path.c_str());
+    return;
+  }
+  std::vector<Timing> t = TimeInTurns(o.runs, {[&] { return placer->Preview(path, side, side); },
+                                               [&] { return BareRender(path, 0, side, side); }});
+  double peak = -1;
+  if (ResetPeakResident()) {
+    const size_t before = ResidentBytes();
+    if (placer->Preview(path, side, side)) peak = double(PeakResidentBytes()) - double(before);
+  }
+  const double rowBytes = double((3 * side + 3) & ~3);
+  table.Row({Megabytes(rowBytes * side), Seconds(t[0]), Seconds(t[1]), Ratio(t[0], t[1]),
+             peak < 0 ? "-" : Megabytes(peak)});
+}
+
+struct StripDocument {
+  int pages;
+  std::string path;
+};
+
+// Each document paged through in its own turns with the bare draws of its
+// pages; the draws of the dialog are counted by the library's test control.
+void MeasureStrip(PagePlacer* placer, const std::vector<StripDocument>& documents,
+                  const BenchOptions& o) {
+  printf("\n### Page list of the import dialog, paged through, medians of %d runs\n\n", o.runs);
+  Table table(
+      {"pages", "cell", "dialog run", "page draws", "per draw", "bare per page", "per draw/bare"});
+  for (const StripDocument& document : documents) {
+    StripBrowse browse;
+    // The dialog's warm-up run tells the cell size the bare draws use.
+    std::vector<Timing> t = TimeInTurns(
+        o.runs,
+        {[&] { return placer->BrowseStrip(document.path, &browse); },
+         [&] { return BareRenderAll(document.path, browse.cellWidth, browse.cellHeight); }});
+    const Timing &dialog = t[0], &bare = t[1];
+    Timing perDraw = {dialog.ok, dialog.median / (browse.draws ? browse.draws : 1)};
+    Timing barePerPage = {bare.ok, bare.median / document.pages};
+    table.Row({std::to_string(document.pages),
+               std::to_string(browse.cellWidth) + " x " + std::to_string(browse.cellHeight),
+               Seconds(dialog), std::to_string(browse.draws), Seconds(perDraw),
+               Seconds(barePerPage), Ratio(perDraw, barePerPage)});
+  }
+}
+
+// The documents of the page list, written into the folder.
+bool WriteStripDocuments(const std::string& folder, std::vector<StripDocument>* documents) {
+  for (int pages : kStripPages) {
+    documents->push_back({pages, folder + "/pages_" + std::to_string(pages) + ".pdf"});
+    if (!WriteTextAndArtPdf(documents->back().path, pages, false)) return false;
+  }
+  return true;
+}
+
+// The page list or the large page alone.
+bool RunStripOrLargePage(const BenchOptions& options) {
+  std::vector<StripDocument> documents;
+  if (options.stripOnly && !WriteStripDocuments(options.folder, &documents)) {
+    fprintf(stderr, "placebench: cannot write the PDF inputs into %s\n", options.folder.c_str());
+    return false;
+  }
+  PagePlacer placer;
+  std::string error;
+  if (!placer.Open(&error)) {
+    fprintf(stderr, "placebench: %s\n", error.c_str());
+    return false;
+  }
+  printf("\n## PDF placement\n");
+  if (options.stripOnly) MeasureStrip(&placer, documents, options);
+  if (options.largePageOnly) MeasureLargePage(&placer, options);
+  return true;
 }
 
 }  // namespace
 
 bool RunPdfBench(const BenchOptions& options) {
+  if (options.stripOnly || options.largePageOnly) return RunStripOrLargePage(options);
   std::vector<Page> pages = {{"text and vector art", options.folder + "/text_art.pdf"},
                              {"text and translucent art", options.folder + "/translucent.pdf"},
                              {"large photo", options.folder + "/photo.pdf"},
                              {"24-megapixel photo", options.folder + "/photo24.pdf"}};
-  std::string strip = options.folder + "/pages_20.pdf";
+  std::vector<StripDocument> strips;
   if (!WriteTextAndArtPdf(pages[0].path, 1, false) || !WriteTextAndArtPdf(pages[1].path, 1, true) ||
       !WritePhotoPdf(pages[2].path, 3000, 4000) || !WritePhotoPdf(pages[3].path, 4000, 6000) ||
-      !WriteTextAndArtPdf(strip, kStripPages, false)) {
+      !WriteStripDocuments(options.folder, &strips)) {
     fprintf(stderr, "placebench: cannot write the PDF inputs into %s\n", options.folder.c_str());
     return false;
   }
@@ -212,7 +278,8 @@ bool RunPdfBench(const BenchOptions& options) {
   if (!options.previewOnly) {
     MeasureEps(&placer, pages, options, &targets);
     MeasurePlacementAt300(&placer, pages, options);
-    MeasureStrip(&placer, strip, options);
+    MeasureStrip(&placer, strips, options);
+    MeasureLargePage(&placer, options);
   }
   printf("\nTargets:\n");
   for (const std::string& target : targets) printf("- %s\n", target.c_str());

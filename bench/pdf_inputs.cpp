@@ -102,6 +102,17 @@ bool WriteTextAndArtPdf(const std::string& path, int pages, bool translucent) {
   return Finish(cr, surface);
 }
 
+bool WriteLargeArtPdf(const std::string& path, double side) {
+  cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), side, side);
+  cairo_t* cr = cairo_create(surface);
+  Random random{1};
+  cairo_scale(cr, side / kA4Width, side / kA4Height);
+  DrawArt(cr, &random, false);
+  DrawText(cr, &random);
+  cairo_show_page(cr);
+  return Finish(cr, surface);
+}
+
 bool WritePhotoPdf(const std::string& path, int width, int height) {
   cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), kA4Width, kA4Height);
   cairo_t* cr = cairo_create(surface);

@@ -1,16 +1,21 @@
 // The PDF inputs of the benchmark, drawn with cairo: A4 pages of text and
 // vector art, opaque or translucent (which PostScript can only show as an
 // image), A4 pages filled by a large photograph-like image (which the PDF
-// writer stores Flate-compressed), and a document of twenty pages for the
-// page list.
+// writer stores Flate-compressed), and documents of twenty and of a thousand
+// pages for the page list.
 #pragma once
 
 #include <string>
 
 constexpr double kA4Width = 595;   // points
 constexpr double kA4Height = 842;  // points
-constexpr int kStripPages = 20;
+constexpr int kStripPages[] = {20, 1000};
+// Its raster takes 593 MiB, its 32-bit drawing surface would take 791 MiB.
+constexpr int kLargePageSide = 14400;
 
 bool WriteTextAndArtPdf(const std::string& path, int pages, bool translucent);
+// One page of side x side points: the text and vector art of an A4 page
+// scaled to fill it.
+bool WriteLargeArtPdf(const std::string& path, double side);
 // The image has width x height pixels.
 bool WritePhotoPdf(const std::string& path, int width, int height);

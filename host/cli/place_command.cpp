@@ -215,12 +215,19 @@ bool SaveEps(const TempFileStore& files, StagedOutputs& outputs, const std::stri
   return true;
 }
 
-// The preview and the EPS output, both or neither.
-bool WritePlacement(FilterSession& session, const std::string& folder) {
-  const Host& host = session.GetHost();
-  StagedOutputs outputs;
-  bool preview = SaveDeliveredPng(host.Callbacks(), DensityOf(session.Record()), outputs,
-                                  folder + "/preview.png", "filterhost place");
+// The preview, whose rows went into its file as they arrived, and the EPS
+// output: both or neither.
+bool WritePlacement(FilterSession& session, StagedOutputs& outputs, const std::string& folder) {
+  Host& host = session.GetHost();
+  std::string error;
+  const std::string previewPath = folder + "/preview.png";
+  bool preview = host.Callbacks().FinishStream(DensityOf(session.Record()), &error);
+  if (preview) {
+    const RowImage& image = host.Callbacks().Image();
+    printf("wrote %s: %d x %lld\n", previewPath.c_str(), image.Width(), (long long)image.Height());
+  } else {
+    fprintf(stderr, "filterhost place: %s\n", outputs.WithFinalNames(error).c_str());
+  }
   bool eps = SaveEps(host.TempFiles(), outputs, folder + "/page.eps");
   return preview && eps && CommitOutputs(outputs, "filterhost place");
 }
@@ -237,6 +244,8 @@ void PrintServices(const ServiceLog& log) {
   for (const ServiceCall& call : log.Calls()) printf("service: %s\n", call.ToString().c_str());
 }
 
+// The preview's rows go into its staged file as they arrive: a large page's
+// raster is not held a second time.
 bool Place(FilterSession& session, const PlaceOptions& options) {
   if (!ChooseOptions(session, options)) return false;
   if (!RunAndReport(session, CmdGetInfo, "CmdGetInfo")) return false;
@@ -246,12 +255,24 @@ bool Place(FilterSession& session, const PlaceOptions& options) {
                            "it and with --password-stdin or --password-prompt"
                          : "give it with --password-stdin or --password-prompt";
   if (!AnsweredAnImage(session, "filterhost place", hint)) return false;
+  StagedOutputs outputs;
+  std::string error;
+  const std::string preview = outputs.Stage(options.folder + "/preview.png", &error);
+  if (preview.empty()) {
+    fprintf(stderr, "filterhost place: %s\n", error.c_str());
+    return false;
+  }
+  session.GetHost().Callbacks().StreamRows(preview);
   bool imported = RunAndReport(session, CmdImport, "CmdImport");
-  const Host& host = session.GetHost();
-  PrintImportOutcome(host);
-  if (!imported) return false;
+  PrintImportOutcome(session.GetHost());
+  if (!imported) {
+    // Windows removes no file that is still open: the staged file goes with
+    // the outputs.
+    session.GetHost().Callbacks().AbandonStream();
+    return false;
+  }
   PrintRowResolution(stdout, session.Record());
-  return WritePlacement(session, options.folder);
+  return WritePlacement(session, outputs, options.folder);
 }
 
 int RunPlace(int argc, char** argv) {

@@ -2,6 +2,8 @@
 
 #include <stdint.h>
 
+#include "rgb_row.h"
+
 namespace {
 
 constexpr int32_t kMaxPaletteEntries = 256;
@@ -45,6 +47,10 @@ int CallbackRecorder::Begin(const void* data, const RowCall& call) {
     Error("begin call: rowBitsPerPixel " + Num(depth) + " is not a depth");
     return 0;
   }
+  if (stream_ && stream_->Rows() > 0) {
+    Error("begin call: a second image after rows of the first were written");
+    return 0;
+  }
   std::vector<uint8_t> palette;
   if (!CopyPalette(&palette)) return 0;
   image_.Reset(depth, std::move(palette));
@@ -77,10 +83,76 @@ int CallbackRecorder::Rows(const void* data, const RowCall& call) {
   const uint8_t* bytes = (const uint8_t*)data;
   for (int32_t i = 0; i < call.rowCount; ++i) {
     int32_t number = call.firstRow + i;
-    if (image_.Row(number)) Error("row " + Num(number) + " delivered twice");
-    image_.PutRow(number, bytes + (size_t)i * call.bytesPerRow);
+    if (image_.Has(number)) Error("row " + Num(number) + " delivered twice");
+    const uint8_t* row = bytes + (size_t)i * call.bytesPerRow;
+    if (Streaming())
+      StreamRow(number, row);
+    else
+      image_.PutRow(number, row);
   }
   return 1;
+}
+
+bool CallbackRecorder::Streaming() const {
+  const int32_t depth = image_.BitsPerPixel();
+  return stream_ && (depth == 24 || depth == 32);
+}
+
+void CallbackRecorder::StreamRows(const std::string& path) {
+  streamPath_ = path;
+  stream_ = std::make_unique<PngStream>();
+}
+
+bool CallbackRecorder::WriteStreamed(PngStream* stream, const uint8_t* bytes) {
+  rgbRow_.resize((size_t)image_.Width() * 3);
+  if (bytes)
+    RowToRgb(image_, bytes, rgbRow_.data());
+  else
+    std::fill(rgbRow_.begin(), rgbRow_.end(), 0xFF);
+  return stream->Write(rgbRow_.data());
+}
+
+// The first row opens the file; each row in its turn is written with the
+// kept rows that follow it.
+void CallbackRecorder::StreamRow(int32_t number, const uint8_t* bytes) {
+  if (!stream_->IsOpen()) {
+    std::string error;
+    if (!stream_->Open(streamPath_, image_.Width(), {record_->xResolution, record_->yResolution},
+                       &error)) {
+      Error("the PNG file cannot be made: " + error);
+      stream_.reset();
+      image_.PutRow(number, bytes);
+      return;
+    }
+    nextStreamed_ = number;
+  }
+  if (number < nextStreamed_) {
+    Error("row " + Num(number) + " came after the rows below it were written: left out");
+    return;
+  }
+  if (number > nextStreamed_) {
+    image_.PutRow(number, bytes);
+    return;
+  }
+  WriteStreamed(stream_.get(), bytes);
+  image_.MarkStreamed(number);
+  for (++nextStreamed_; const std::vector<uint8_t>* kept = image_.Row(int32_t(nextStreamed_));
+       ++nextStreamed_) {
+    WriteStreamed(stream_.get(), kept->data());
+    image_.MarkStreamed(int32_t(nextStreamed_));
+  }
+}
+
+// Rows written here stay kept, since the rows between them were not
+// delivered.
+bool CallbackRecorder::FinishStream(PngDensity density, std::string* error) {
+  std::unique_ptr<PngStream> stream = std::move(stream_);
+  if (!stream || !stream->IsOpen()) return WritePng(streamPath_, image_, error, density);
+  for (; nextStreamed_ <= image_.LastRow(); ++nextStreamed_) {
+    const std::vector<uint8_t>* kept = image_.Row(int32_t(nextStreamed_));
+    WriteStreamed(stream.get(), kept ? kept->data() : nullptr);
+  }
+  return stream->Finish(error);
 }
 
 bool CallbackRecorder::CheckRowArguments(const void* data, const RowCall& call) {

@@ -1,10 +1,13 @@
 #include "host/row_image.h"
 
+#include <algorithm>
+
 void RowImage::Reset(int32_t bitsPerPixel, std::vector<uint8_t> palette) {
   bitsPerPixel_ = bitsPerPixel;
   width_ = 0;
   palette_ = std::move(palette);
   rows_.clear();
+  streamedFirst_ = streamedEnd_ = 0;
 }
 
 void RowImage::PutRow(int32_t number, const uint8_t* bytes) {
@@ -12,9 +15,29 @@ void RowImage::PutRow(int32_t number, const uint8_t* bytes) {
   rows_[number].assign(bytes, bytes + size);
 }
 
-int32_t RowImage::FirstRow() const { return rows_.empty() ? 0 : rows_.begin()->first; }
+void RowImage::MarkStreamed(int32_t number) {
+  rows_.erase(number);
+  if (streamedEnd_ == streamedFirst_) streamedFirst_ = number;
+  streamedEnd_ = int64_t{number} + 1;
+}
 
-int32_t RowImage::LastRow() const { return rows_.empty() ? -1 : rows_.rbegin()->first; }
+bool RowImage::Has(int32_t number) const {
+  return (number >= streamedFirst_ && number < streamedEnd_) || rows_.count(number);
+}
+
+int32_t RowImage::FirstRow() const {
+  const bool streamed = streamedEnd_ > streamedFirst_;
+  if (rows_.empty()) return streamed ? int32_t(streamedFirst_) : 0;
+  const int32_t kept = rows_.begin()->first;
+  return streamed ? std::min(kept, int32_t(streamedFirst_)) : kept;
+}
+
+int32_t RowImage::LastRow() const {
+  const bool streamed = streamedEnd_ > streamedFirst_;
+  if (rows_.empty()) return streamed ? int32_t(streamedEnd_ - 1) : -1;
+  const int32_t kept = rows_.rbegin()->first;
+  return streamed ? std::max(kept, int32_t(streamedEnd_ - 1)) : kept;
+}
 
 int64_t RowImage::Height() const { return (int64_t)LastRow() - FirstRow() + 1; }
 

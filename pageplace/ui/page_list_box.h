@@ -1,12 +1,14 @@
 // The strip of page thumbnails in the import dialog: an owner-drawn,
 // multi-column list box whose items are pages of the open document, each
-// drawn by the PDF library at the size of its cell, with a tooltip naming
-// the page of every visible column.
+// drawn by the PDF library at the size of its cell and kept as a picture
+// while it stays unchanged, with a tooltip naming the page of every visible
+// column.
 #pragma once
 
 #include <stdint.h>
 
 #include "afxcmn.h"
+#include "page_cells.h"
 #include "placedpdf/types.h"
 
 class CPageListBox : public CListBox {
@@ -32,6 +34,9 @@ class CPageListBox : public CListBox {
   DECLARE_MESSAGE_MAP()
 
  private:
+  bool DrawCell(const DRAWITEMSTRUCT* item);
+
   int32_t m_columnCount = 0;
   CToolTipCtrl m_toolTip;
+  PageCells m_cells;
 };

@@ -2,12 +2,11 @@
 
 #include <goo/GooString.h>
 #include <PDFDoc.h>
-#include <Stream.h>
-#include <goo/gfile.h>
 
 #include <memory>
 #include <new>
 
+#include "block_stream.h"
 #include "engine.h"
 #include "guarded_device.h"
 #include "placedpdf/errors.h"
@@ -49,7 +48,7 @@ EngineOpen OpenEngineDocument(PdfFile* file, const std::optional<GooString>& pas
   StartEngine();
   const unsigned hits = EngineNestingHits();
   try {
-    auto* stream = new FileStream(file->file, 0, false, file->file->size(), Object(objNull));
+    auto* stream = new BlockStream(file->blocks, 0, false, file->blocks->Size(), Object(objNull));
     return Finish(file, new PDFDoc(stream, password, password), hits);
   } catch (const std::bad_alloc&) {
     return {PdfErrNoMemory, nullptr, 0};

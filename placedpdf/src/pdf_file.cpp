@@ -5,6 +5,7 @@
 #include <new>
 #include <string_view>
 
+#include "file_blocks.h"
 #include "placedpdf/errors.h"
 
 namespace {
@@ -15,8 +16,13 @@ constexpr std::string_view kHeader = "%PDF-";
 }  // namespace
 
 int32_t KeepPdfFile(std::unique_ptr<GooFile> opened, PdfFile** file) {
-  auto* record = new (std::nothrow) PdfFile{opened.get(), 1};
-  if (!record) return PdfErrNoMemory;
+  auto* blocks = new (std::nothrow) FileBlocks(opened.get(), opened->size());
+  auto* record = new (std::nothrow) PdfFile{opened.get(), blocks, 1};
+  if (!blocks || !record) {
+    delete blocks;
+    delete record;
+    return PdfErrNoMemory;
+  }
   opened.release();
   *file = record;
   return 0;
@@ -29,6 +35,7 @@ PdfFile* RetainFile(PdfFile* file) {
 
 void ReleaseFile(PdfFile* file) {
   if (!file || --file->references > 0) return;
+  delete file->blocks;
   delete file->file;
   delete file;
 }

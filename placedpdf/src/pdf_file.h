@@ -1,18 +1,19 @@
 // An opened PDF file, shared by a document handle and the engine's documents
-// over it. The engine reads it in blocks as it needs them, through poppler's
-// file stream, whose every read is a positioned read of at most one block
-// into its own buffer: no offset from a damaged file reaches outside the
-// file, and no copy of the whole file is held.
+// over it. The engine reads it through its blocks (file_blocks.h) as it needs
+// them, each read a positioned read of one block: no offset from a damaged
+// file reaches outside the file, and no copy of the whole file is held.
 #pragma once
 
 #include <stdint.h>
 
 #include <memory>
 
+class FileBlocks;
 class GooFile;
 
 struct PdfFile {
   GooFile* file;
+  FileBlocks* blocks;  // of file
   int32_t references;
 };
 

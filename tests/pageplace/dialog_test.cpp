@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "import_dialog_fixture.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -109,6 +110,44 @@ TEST_F(ImportDialog, AQuitEndsTheDialogAndStaysForTheHostsLoop) {
   const Choice after = Chosen();
   EXPECT_EQ(after.page, before.page);
   EXPECT_EQ(after.resolution, before.resolution);
+}
+
+// The strip as the list draws it, through WM_PRINT: its cells come from the
+// pictures kept while the strip was scrolled to page 9 a column at a time,
+// most of them cut at the right edge before they came into view. Each page
+// is a coloured square in the lower left of its first half on white, so the
+// right half of every cell but the selected one, which is inverted, is
+// white.
+TEST_F(ImportDialog, CellsKeptWhileScrollingShowOnlyTheirPages) {
+  WindowPicture strip;
+  std::vector<RECT> cells;
+  EXPECT_EQ(
+      RunOptions([&](HWND dialog) {
+        ClickPage(dialog, 8);
+        HWND list = List(dialog);
+        RECT client = {};
+        GetClientRect(list, &client);
+        for (int item = 0; item < 8; ++item) {
+          RECT cell = {};
+          SendMessageA(list, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&cell));
+          if (cell.left >= 0 && cell.right <= client.right) cells.push_back(cell);
+        }
+        EXPECT_TRUE(DrawIntoPicture(
+            client.right, client.bottom,
+            [&](HDC memory) { return PrintWindow(list, memory, PW_CLIENTONLY) != 0; }, &strip));
+        Key(list, VK_ESCAPE);
+      }),
+      0);
+  ASSERT_GE(cells.size(), 2u);
+  for (const RECT& cell : cells) {
+    int notWhite = 0;
+    for (int32_t y = cell.top; y < cell.bottom && y < strip.height; ++y)
+      for (int32_t x = (cell.left + cell.right) / 2; x < cell.right; ++x) {
+        const uint8_t* pixel = strip.Pixel(x, y);
+        notWhite += pixel[0] != 255 || pixel[1] != 255 || pixel[2] != 255;
+      }
+    EXPECT_EQ(notWhite, 0) << "the cell from " << cell.left;
+  }
 }
 
 // The strip's tooltips, one tool a visible column, made by the class

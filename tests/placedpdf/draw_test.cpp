@@ -9,6 +9,7 @@
 
 #include "deep_pdf.h"
 #include "pdf_fixtures.h"
+#include "placedpdf/testing.h"
 #include "raster.h"
 #include "square_page_fixture.h"
 #include "wingdi.h"
@@ -146,6 +147,40 @@ TEST_F(DrawTest, DamagedFlateImagesDrawAsPopplersDecoderReadsThem) {
     Raster drawn(612, 792, kWhite);
     ASSERT_EQ(DrawThroughLibrary(page_, matrix_, &drawn), 0) << row.name;
     EXPECT_EQ(CountDifferent(drawn, DrawWithPoppler(file, 0, 1, 612, 792), 0), 0) << row.name;
+    EXPECT_EQ(InFrame([&] { PDPageRelease(page_); }), 0);
+    page_ = nullptr;
+    CloseFile(opened_);
+  }
+}
+
+// A raster larger than a band is drawn band by band, each with the page
+// shifted up by the rows above it: the pixels are those of one surface.
+TEST_F(DrawTest, BandsDrawThePixelsOfOneSurface) {
+  CairoPage page;
+  page.squareSide = 80;
+  page.photoSide = 300;
+  page.texts = {{"DejaVu Serif", 22, 72, 450, "Drawn in bands of rows"}};
+  const std::string file = folder_.Path("bands.pdf");
+  WriteCairoPdf(file, {page});
+  const std::string turned = folder_.Path("bands_turned.pdf");
+  QpdfRotate(file, turned, 90);
+  for (const std::string& input : {file, turned}) {
+    Acquire(input);
+    const int side = 700;
+    Raster whole(side, side, kGrey);
+    const int32_t before = PlacedTestBandSurfaces();
+    ASSERT_EQ(DrawThroughLibrary(page_, matrix_, &whole), 0);
+    EXPECT_EQ(PlacedTestBandSurfaces(), before + 1);
+    for (const int rows : {1, 7, 64, side - 1}) {
+      SCOPED_TRACE(input + ", bands of " + std::to_string(rows) + " rows");
+      PlacedTestSetBandBytes(int64_t{4} * side * rows);
+      Raster banded(side, side, kGrey);
+      const int32_t start = PlacedTestBandSurfaces();
+      ASSERT_EQ(DrawThroughLibrary(page_, matrix_, &banded), 0);
+      PlacedTestSetBandBytes(0);
+      EXPECT_EQ(PlacedTestBandSurfaces() - start, (side + rows - 1) / rows);
+      EXPECT_EQ(CountDifferent(banded, whole, 0), 0);
+    }
     EXPECT_EQ(InFrame([&] { PDPageRelease(page_); }), 0);
     page_ = nullptr;
     CloseFile(opened_);
@@ -336,6 +371,48 @@ TEST_F(DrawTest, NestingBeyondABoundIsTooComplex) {
       EXPECT_EQ(DrawFile(file), depth == row.deepest ? 0 : PdfErrTooComplex)
           << row.name << " " << depth << " deep";
     }
+  }
+}
+
+// A page drawn on a device context at less than half its size is a
+// thumbnail, whose curves are flattened more coarsely than the raster's; at
+// half its size or more the two draw the same pixels.
+TEST_F(DrawTest, ThumbnailsOnDeviceContextsFlattenCurvesCoarsely) {
+  HandPage page;
+  page.content = "0 0.4 0.8 RG 6 w 1 J 60 60 m 100 780 500 -200 560 730 c S";
+  const std::string curves = folder_.Path("curves.pdf");
+  WriteHandPdf(curves, {page});
+  Acquire(curves);
+  for (const PdfFixed factor : {PdfFixed{8192}, PdfFixed{32768}}) {
+    const int width = int(int64_t{612} * factor >> 16), height = int(int64_t{792} * factor >> 16);
+    Raster raster(width, height, kWhite);
+    ASSERT_EQ(DrawThroughLibrary(page_, Scaled(matrix_, factor), &raster), 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    ASSERT_TRUE(PatBlt(dc, 0, 0, width, height, WHITENESS));
+    PdfPort port = AGMNewBitmapPort(dc, nullptr, nullptr);
+    const PdfFixedMatrix scaled = Scaled(matrix_, factor);
+    EXPECT_EQ(InFrame([&] {
+                AGMConcat(port, &scaled, nullptr);
+                PDPageDrawContents(page_, port, nullptr, 6, nullptr, nullptr, nullptr, nullptr);
+                AGMDeletePort(port);
+              }),
+              0);
+    int different = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const COLORREF pixel = GetPixel(dc, x, y);
+        const Rgb drawn{GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
+        different += !(drawn == raster.At(x, y));
+      }
+    if (factor < 32768)
+      EXPECT_GT(different, 0) << "a quarter of the size";
+    else
+      EXPECT_EQ(different, 0) << "half the size";
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
   }
 }
 

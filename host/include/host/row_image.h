@@ -19,17 +19,24 @@ class HOST_API RowImage {
   // bytes; a row number delivered again replaces the earlier row.
   void PutRow(int32_t number, const uint8_t* bytes);
   void SetWidth(int32_t width) { width_ = width; }
+  // The row went to a stream in place of being kept (a kept row of that
+  // number is let go): it counts as delivered and spans the image, but Row
+  // answers null for it. Streamed rows follow each other from the first.
+  void MarkStreamed(int32_t number);
+  // Whether a row of this number was delivered, kept or streamed.
+  bool Has(int32_t number) const;
 
   int32_t BitsPerPixel() const { return bitsPerPixel_; }
   int32_t Width() const { return width_; }
   const std::vector<uint8_t>& Palette() const { return palette_; }
-  bool Empty() const { return rows_.empty(); }
+  bool Empty() const { return rows_.empty() && streamedEnd_ == streamedFirst_; }
   // Rows span from the lowest to the highest number delivered.
   int32_t FirstRow() const;
   int32_t LastRow() const;
   int64_t Height() const;
-  size_t DeliveredRows() const { return rows_.size(); }
-  // The row with this number, or null when none was delivered.
+  size_t DeliveredRows() const { return rows_.size() + size_t(streamedEnd_ - streamedFirst_); }
+  // The kept row with this number, or null when none was delivered or it
+  // was streamed.
   const std::vector<uint8_t>* Row(int32_t number) const;
 
   // Bytes of a row without padding: width * bits / 8 rounded up; -1 when
@@ -41,4 +48,6 @@ class HOST_API RowImage {
   int32_t width_ = 0;
   std::vector<uint8_t> palette_;
   std::map<int32_t, std::vector<uint8_t>> rows_;
+  int64_t streamedFirst_ = 0;  // the streamed rows, first to end (not included)
+  int64_t streamedEnd_ = 0;
 };

@@ -34,3 +34,10 @@ typedef struct PlacedTestCounts {
   int32_t frameDepth;  // open exception frames
 } PlacedTestCounts;
 PLACEDPDF_API PlacedTestCounts PlacedTestGetCounts(void);
+
+// The largest 32-bit surface a raster port's page is drawn on at once, in
+// bytes: a raster that needs more is drawn in bands of rows. 0 sets the
+// library's own bound again.
+PLACEDPDF_API void PlacedTestSetBandBytes(int64_t bytes);
+// The band surfaces raster ports have drawn on since the library was loaded.
+PLACEDPDF_API int32_t PlacedTestBandSurfaces(void);

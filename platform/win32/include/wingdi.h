@@ -33,6 +33,9 @@ typedef struct HFONT__* HFONT;
 #define PATINVERT 0x005A0049
 #define PATCOPY 0x00F00021
 #define WHITENESS 0x00FF0062
+// The raster operations of BitBlt.
+#define SRCCOPY 0x00CC0020
+#define SRCAND 0x008800C6
 
 // Stock objects. Deleting one is allowed and does nothing.
 #define WHITE_BRUSH 0
@@ -75,6 +78,14 @@ WIN32_API BOOL WINAPI LineTo(HDC dc, int x, int y);
 // area to the left or upwards from column x or row y, which it includes. DSTINVERT inverts the
 // colour bits; PATCOPY and PATINVERT use the selected brush.
 WIN32_API BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
+// Copies width x height pixels from source's (sourceX, sourceY) to dest's (x,
+// y) with SRCCOPY, or combines them with dest's with SRCAND (the AND of
+// both pixels), the two operations there are. Pixels whose source or destination
+// lies outside its surface, or outside the destination's clip, are not
+// copied; the two may be one surface, the areas overlapping. FALSE for
+// another operation or a DC without pixels.
+WIN32_API BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
+                             int sourceY, DWORD rop);
 // Fills left..right-1 by top..bottom-1 with the brush.
 WIN32_API int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 

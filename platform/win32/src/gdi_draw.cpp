@@ -2,6 +2,9 @@
 // blits and rectangle fills. Everything is clipped to the surface.
 #include <stdlib.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "gdi_internal.h"
 
 namespace win32 {
@@ -148,6 +151,37 @@ BOOL WINAPI PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
   Bitmap* surface = dc ? DeviceSurface(dc) : nullptr;
   if (!surface) return FALSE;
   return ApplyRop(surface, ClipArea(Bounds(dc, surface), x, y, width, height), rop, dc->brush);
+}
+
+// The destination area is clipped by its own bounds and then by where the
+// source has pixels; the source rows are taken first, so that a copy within
+// one surface reads nothing it has already written.
+BOOL WINAPI BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sourceHandle,
+                   int sourceX, int sourceY, DWORD rop) {
+  DeviceContext* dest = FindDeviceContext(destHandle);
+  DeviceContext* source = FindDeviceContext(sourceHandle);
+  Bitmap* to = dest ? DeviceSurface(dest) : nullptr;
+  Bitmap* from = source ? DeviceSurface(source) : nullptr;
+  if (!to || !from || (rop != SRCCOPY && rop != SRCAND)) return FALSE;
+  if (width <= 0 || height <= 0) return TRUE;
+  const int64_t shiftX = (int64_t)sourceX - x, shiftY = (int64_t)sourceY - y;
+  const RECT sourceAll = {0, 0, from->width, from->height};
+  RECT area = ClipArea(Bounds(dest, to), x, y, width, height);
+  area = ClipArea(area, sourceAll.left - shiftX, sourceAll.top - shiftY, from->width, from->height);
+  if (area.right <= area.left) return TRUE;
+  const size_t rowPixels = (size_t)(area.right - area.left);
+  std::vector<uint32_t> copied(rowPixels * (size_t)(area.bottom - area.top));
+  for (int row = area.top; row < area.bottom; row++) {
+    const uint32_t* start = from->Row((int)(row + shiftY)) + (area.left + shiftX);
+    std::copy_n(start, rowPixels, copied.begin() + (ptrdiff_t)(rowPixels * (row - area.top)));
+  }
+  for (int row = area.top; row < area.bottom; row++) {
+    const uint32_t* pixel = copied.data() + rowPixels * (size_t)(row - area.top);
+    uint32_t* target = to->Row(row) + area.left;
+    for (size_t x = 0; x < rowPixels; x++)
+      target[x] = rop == SRCAND ? target[x] & pixel[x] : pixel[x];
+  }
+  return TRUE;
 }
 
 int WINAPI FillRect(HDC handle, const RECT* rect, HBRUSH brushHandle) {

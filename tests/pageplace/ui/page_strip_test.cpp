@@ -152,6 +152,41 @@ TEST_F(PageStrip, SelectionIsInvertedAndRestoredWithoutDrawingAgain) {
   EXPECT_GT(flipped, 0);
 }
 
+// A cell drawn once is copied from its picture when it comes into view
+// again: paging on draws only the pages new to the strip (not the one cut at
+// the right edge before), paging back draws none, and the strip looks as
+// it did.
+TEST_F(PageStrip, CellsDrawnOnceAreNotDrawnAgainWhileUnchanged) {
+  std::string pdf = InsetPagesPdf(scratch_.Path("twenty.pdf"), 20);
+  Pixels first, back;
+  int visible = 0, drawsAtFirst = 0, drawsPaged = 0, drawsBack = 0;
+  auto draws = [] { return PlacedTestCallCount("PDPageDrawContents"); };
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
+    HWND list = GetDlgItem(d, IDC_PAGE_LIST);
+    RECT client = {};
+    GetClientRect(list, &client);
+    const RECT cell = ItemRect(list, 0);
+    visible = client.right / (cell.right - cell.left);
+    ASSERT_GT(client.right % (cell.right - cell.left), 0) << "a column is cut at the edge";
+    first = CopyPixels(list);
+    drawsAtFirst = draws();
+    EXPECT_TRUE(Win32ScrollColumns(list, visible));
+  });
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
+    drawsPaged = draws();
+    EXPECT_TRUE(Win32ScrollColumns(GetDlgItem(d, IDC_PAGE_LIST), -visible));
+  });
+  script_.On(IDD_IMPORT_PDF, [&](HWND d) {
+    drawsBack = draws();
+    back = CopyPixels(GetDlgItem(d, IDC_PAGE_LIST));
+  });
+  Press(IDD_IMPORT_PDF, IDCANCEL);
+  EXPECT_EQ(RunOptions(pdf), 0);
+  EXPECT_EQ(drawsPaged - drawsAtFirst, visible);
+  EXPECT_EQ(drawsBack, drawsPaged);
+  EXPECT_TRUE(back.pixels == first.pixels);
+}
+
 struct TipCase {
   int pages;
   int scroll;

@@ -184,6 +184,54 @@ TEST_F(MemorySurface, PatCopyUsesTheSelectedBrush) {
   EXPECT_TRUE(DeleteObject(brush));
 }
 
+// A 3 x 2 block of black pixels, copied from a second DC or within the
+// surface itself, lands where the copy puts it, clipped to both surfaces.
+TEST_F(MemorySurface, BitBltCopiesWithinBothSurfaces) {
+  HDC source = CreateCompatibleDC(dc);
+  HBITMAP sourceBitmap = CreateCompatibleBitmap(source, 4, 3);  // all black
+  HGDIOBJ oldSource = SelectObject(source, sourceBitmap);
+  SetPixel(source, 3, 2, RGB(255, 255, 255));
+  const struct {
+    const char* name;
+    bool within;  // a copy within the surface, of a block painted first
+    int x, y, width, height, sourceX, sourceY;
+    const char* picture;
+  } cases[] = {
+      {"whole", false, 1, 1, 3, 2, 0, 0,
+       "........\n.###....\n.###....\n........\n........\n........\n"},
+      {"past the destination", false, 6, 4, 3, 3, 0, 0,
+       "........\n........\n........\n........\n......##\n......##\n"},
+      {"past the source", false, 0, 0, 8, 6, 2, 1,
+       "##......\n#.......\n........\n........\n........\n........\n"},
+      {"from left of the source", false, 0, 0, 3, 1, -2, 0,
+       "..#.....\n........\n........\n........\n........\n........\n"},
+      {"overlapping itself", true, 2, 1, 3, 2, 1, 1,
+       "........\n.####...\n.####...\n........\n........\n........\n"},
+  };
+  for (const auto& c : cases) {
+    RECT all = {0, 0, 8, 6};
+    FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    if (c.within) {
+      EXPECT_TRUE(BitBlt(dc, 1, 1, 3, 2, source, 0, 0, SRCCOPY));
+    }
+    EXPECT_TRUE(BitBlt(dc, c.x, c.y, c.width, c.height, c.within ? dc : source, c.sourceX,
+                       c.sourceY, SRCCOPY));
+    EXPECT_EQ(Picture(), c.picture) << c.name;
+  }
+  // SRCAND keeps a pixel under white and blackens it under black.
+  SetPixel(dc, 0, 0, RGB(0x12, 0x34, 0x56));
+  SetPixel(dc, 1, 0, RGB(0x12, 0x34, 0x56));
+  EXPECT_TRUE(BitBlt(dc, 0, 0, 1, 1, source, 3, 2, SRCAND));
+  EXPECT_TRUE(BitBlt(dc, 1, 0, 1, 1, source, 0, 0, SRCAND));
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0x12, 0x34, 0x56));
+  EXPECT_EQ(GetPixel(dc, 1, 0), RGB(0, 0, 0));
+  EXPECT_FALSE(BitBlt(dc, 0, 0, 1, 1, source, 0, 0, DSTINVERT));
+  EXPECT_FALSE(BitBlt(dc, 0, 0, 1, 1, nullptr, 0, 0, SRCCOPY));
+  SelectObject(source, oldSource);
+  EXPECT_TRUE(DeleteObject(sourceBitmap));
+  EXPECT_TRUE(DeleteDC(source));
+}
+
 TEST_F(MemorySurface, SelectedObjectsCannotBeDeleted) {
   HPEN pen = CreatePen(PS_SOLID, 1, 0);
   HGDIOBJ oldPen = SelectObject(dc, pen);
