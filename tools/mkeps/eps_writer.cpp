@@ -268,7 +268,8 @@ void PutLittleEndian32(std::vector<uint8_t>* out, size_t at, uint32_t value) {
 
 // The DOS EPS binary header, the PostScript, then the previews.
 std::vector<uint8_t> DosContainer(const std::string& postScript, const EpsOptions& options) {
-  std::vector<uint8_t> file(EPS_DOS_SIGNATURE, EPS_DOS_SIGNATURE + kEpsDosSignatureSize);
+  const char signature[] = EPS_DOS_SIGNATURE;
+  std::vector<uint8_t> file(signature, signature + kEpsDosSignatureSize);
   file.resize(kEpsDosHeaderSize, 0);
   file.insert(file.end(), postScript.begin(), postScript.end());
   size_t wmfOffset = options.wmfPreview.empty() ? 0 : file.size();
