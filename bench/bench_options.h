@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a run of the benchmark measures, from its command line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The EPS inputs of the benchmark, written with the writer mkeps uses: one
 // image size at every depth the filter reads, the 24-bit image with hex
 // lines of 72 and of 255 characters, with CR LF line ends and with a space

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One import of an EPS file already in memory, through the filter's
 // FilterEntry with a host that only counts rows, and the same rows read by
 // the plain decoder: one ReadHexByte call per byte, as the rule reads.

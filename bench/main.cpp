@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // placebench: times both filters against peer programs on inputs it makes
 // itself, and prints medians and ratios as Markdown tables.
 #include <stdio.h>

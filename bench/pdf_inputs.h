@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PDF inputs of the benchmark, drawn with cairo: A4 pages of text and
 // vector art, opaque or translucent (which PostScript can only show as an
 // image), A4 pages filled by a large photograph-like image (which the PDF

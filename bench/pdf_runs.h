@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Placements of a PDF page through pageplace in the substitute host, and the
 // same page drawn by poppler and cairo alone: the floor of the engine.
 #pragma once

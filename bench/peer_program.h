@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Programs of other projects run on the same inputs: started without a
 // shell, their standard input, output and error on /dev/null.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "table.h"
 
 Table::Table(std::vector<std::string> headings) : columns(headings.size()) {

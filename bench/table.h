@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Markdown tables of figures, printed as the rows come.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Wall-clock timing of repeated runs: one run to warm up, then the median of
 // the runs that follow.
 #pragma once

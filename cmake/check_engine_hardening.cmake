@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # cmake -DNM=nm -DENGINE_DIR=dir -DLIBS_DIR=dir -P check_engine_hardening.cmake
 #
 # Fails unless both archives of the engine in ENGINE_DIR, poppler's core and

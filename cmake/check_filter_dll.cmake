@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # cmake -DOBJDUMP=objdump -DLIBRARY=filter.dll -DWINDOWS_VERSION=6.0
 #       -DALLOWED_IMPORTS=folder -P check_filter_dll.cmake
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # cmake -DOBJDUMP=objdump -DLIBRARY=filter.dll -DFUNCTION=name -P check_import_absent.cmake
 #
 # Fails when LIBRARY imports a function whose name starts with FUNCTION.

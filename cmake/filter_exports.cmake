@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # add_filter_exports(target)
 #
 # Makes a filter library of target: named like the host expects it

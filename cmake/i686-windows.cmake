@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds everything for 32-bit Windows with MinGW-w64. The -posix compilers:
 # the default thread model's libstdc++ has no std::mutex.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # PLACE_LIBS_PREFIX: the folder of the libraries scripts/libs builds for the
 # target, cairo and pixman on Linux, every library on Windows (where the
 # toolchain file has asked for it already). The script answers the folder of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # require_targets(target...)
 #
 # The targets this folder's component stands on, defined by components added

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # add_rc_resources(target script.rc [include folders...])
 #
 # On Linux: compiles a resource script with the mingw resource compiler into

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The project's version, from the VERSION file at the top of the tree, which
 # scripts/package reads too: PLACE_VERSION ("1.2.3") and its three numbers.
 # place_version.h in the build folder gives them to resource scripts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Work that the engine counts for the program that embeds it: the elements
 // of the arrays and dictionaries it parses, the pieces of stitching
 // functions and the samples of sampled functions. While a meter is set,

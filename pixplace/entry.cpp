@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one export of the filter: the host's commands.
 #include "extra_data.h"
 #include "filter_api/filter_entry.h"

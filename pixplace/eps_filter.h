@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The basic reader of an import: decodes the hexadecimal image data row by
 // row, cropped to the host's rectangle, and hands each row to the host.
 #pragma once

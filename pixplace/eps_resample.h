@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reader that scales the whole stored image down to the size of the
 // host's rectangle by nearest neighbour, with integer accumulators: each
 // delivered row shows the last stored row of its band, each delivered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading cursor over the bytes of an EPS file held in memory by the host.
 // Tells plain PostScript from a DOS EPS container, finds text markers, reads
 // text lines and hexadecimal bytes, and locates the image data and previews.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reader of a preview import: the DOS EPS file's preview picture is
 // imported by the host's own filter for it, which leaves its result in
 // importResult; no rows are delivered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The extra-data block written, attached and released; its layout is the
 // host's contract in filter_api/extra_data.h. The reader finds the parts in
 // the file; this module only lays them out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Bulk reading of hexadecimal image data. Every operation gives exactly what
 // reading one digit at a time gives: bytes that are no hex digit are skipped
 // wherever they stand, two digits make a byte, and a byte that the data ends

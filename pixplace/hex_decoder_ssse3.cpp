@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The bulk hex operations 16 characters at a time. This file alone is built
 // for processors with SSSE3, and its code runs only after hex_decoder.cpp has
 // checked the processor, so it holds no inline code that other files share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scalar forms of the bulk hex operations of hex_decoder.h. The vector
 // kernels hand the last few characters of every call to them.
 #pragma once

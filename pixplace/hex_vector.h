@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The bulk hex operations written once over the width of a vector. Each of
 // hex_decoder_ssse3.cpp and hex_decoder_avx2.cpp includes this file once,
 // with its own description of the vector (the Isa parameter below), and is

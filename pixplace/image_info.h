@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The info answer of an EPS file of the image editor, read from its
 // PostScript header.
 #pragma once

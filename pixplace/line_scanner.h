@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads words and numbers from one header line, the way the header formats
 // of the image editor's files are laid out: each item is preceded by any
 // amount of white space, and the first item that cannot be read ends the

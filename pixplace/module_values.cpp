@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "module_values.h"
 
 int32_t g_version7 = 0;

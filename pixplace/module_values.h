@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Module-wide values of the filter, one set per loaded library. The header
 // parser sets them; the readers of an import and the clipping path use them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "palette.h"
 
 #include "filter_api/filter_record.h"

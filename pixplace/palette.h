@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The palette that the info answer carries for 1-bit and 8-bit images.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The record the preview import builds for one of the host's own filters,
 // with the buffer that holds the path of the extracted picture.
 #pragma once

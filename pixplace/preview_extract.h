@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Copies the preview picture of a DOS EPS file into a temporary file of the
 // host's, named with the extension the host's filter for it expects.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whether an image lies within the limits of pixplace/limits.h.
 #pragma once
 

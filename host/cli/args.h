@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading a command's arguments: the options every command has, and the
 // values of options.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The commands of filterhost. A command is a file of its own that defines
 // one of these; main.cpp lists them.
 #pragma once

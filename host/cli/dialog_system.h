@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the place driver needs of the dialogs that each window system gives in
 // its own way: pictures of a control and of a dialog, and the message boxes
 // it answered itself.

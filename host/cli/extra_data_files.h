@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The extra-data block an EPS import attaches to the record, read back, and
 // written as JSON and its clipping path as SVG over the delivered image.
 #pragma once

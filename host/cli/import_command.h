@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The options of filterhost import, and its progress on a terminal.
 #pragma once
 

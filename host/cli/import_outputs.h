@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What filterhost import writes besides the rows' PNG: the extra data of an
 // EPS file as JSON and its clipping path as SVG, or the preview picture.
 #pragma once

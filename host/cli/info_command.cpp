@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // filterhost info FILE: the filter's image-info answer.
 #include "command.h"
 #include "report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // filterhost: loads an import filter and runs its commands on a file, as a
 // host application would.
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where filterhost takes a document's password from: never the command
 // line, which other users can read, but standard input or the terminal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // filterhost place FILE.pdf -o DIR [--page N] [--dpi D] ...: places a PDF
 // page as a host does: CmdOptions, whose dialog is answered as a user would
 // answer it, CmdGetInfo, CmdImport, then CmdRelease. Writes the preview

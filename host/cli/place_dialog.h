@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Answers the PDF filter's dialogs during CmdOptions as a user would: the
 // password typed into the password dialog, the strip scrolled with its
 // scroll bar until the page is in view and the page clicked (or, in a strip

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What filterhost prints about a filter's answers.
 #pragma once
 

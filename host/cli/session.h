@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What every filterhost command does with its file: the filter it needs,
 // the session that runs the filter's commands on it, sending a command with
 // its result printed and its failure explained, and saving the rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Output files kept whole: each is written under a temporary name in the
 // folder of its final name, and the temporary files are renamed over the
 // final names only once all of them are complete. An earlier file of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "host/callback_recorder.h"
 
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The record's two callbacks, served by the current host's recorder.
 #include <exception>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A device-independent bitmap as metafile records carry it: an info header,
 // a colour table of blue, green, red, 0 entries, then rows padded to four
 // bytes. Uncompressed 1-, 8- and 24-bit bitmaps are read.

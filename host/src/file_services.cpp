@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Temporary files and the hand-over of an import's output file.
 #include <string.h>
 

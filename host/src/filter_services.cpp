@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host's own filters, chosen by the record's filterId.
 #include "serve.h"
 #include "services.h"

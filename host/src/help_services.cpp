@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Help: the help path text and the two help requests, which are only logged.
 #include <string.h>
 

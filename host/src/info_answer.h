@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The info answer the host's own filters give, in the record's fields.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "host/input_file.h"
 
 #include "host_platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Little-endian numbers read from a byte block with bounds: a read that
 // does not fit the block fails instead of reading outside it.
 #pragma once

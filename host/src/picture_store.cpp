@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "host/picture_store.h"
 
 bool PictureFits(int64_t width, int64_t height) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // PNG files. Writing goes through libpng's full interface one row at a time,
 // so that an image of any size is written from the rows it is held in;
 // reading through the simplified interface, which converts any PNG to RGB.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The file is laid out as any PNG writer lays it out: the signature, the
 // header, the resolution, the compressed rows in chunks of at most 256 KB,
 // the end. Each row goes through the Sub filter (a byte less the byte of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "host/rgb_image.h"
 
 #include "rgb_row.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One delivered row as 8-bit red, green, blue pixels, the conversion that
 // ToRgb and the PNG writer share.
 #pragma once

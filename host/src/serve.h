@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The frame every service runs in: find the current host, log the call with
 // its arguments, fail it when a test asks for that, run it, log the result.
 // Nothing is thrown back into the filter: an exception fails the call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "host/service_log.h"
 
 std::string ServiceCall::ToString() const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The stdcall functions the host hands to filters: the two callbacks of the
 // record and the entries of the HostServices table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TIFF files opened with libtiff for the host's TIFF filter: quiet (libtiff's
 // messages go nowhere, the filter answers with its result) and with the
 // host's limit on a single allocation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host's TIFF filter (id 772), reading with libtiff. The info answer
 // gives size, depth, resolution and, for a palette image, the palette; the
 // import reads the picture at its own size and keeps it as the importResult.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host's WMF filter (id 1294): placeable metafiles. The info answer
 // gives the picture's size in screen pixels, also as frameRect right and
 // bottom; the import draws the picture and keeps it as the importResult.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The 22-byte placeable header (key, bounds, units per inch, checksum) and
 // the 18-byte metafile header that follows it.
 #include "host/picture_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Placeable Windows metafiles: the header that gives the picture's bounds
 // and units, and a player for the records that draw bitmaps.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Plays the records of a metafile that place bitmaps: the window origin and
 // extent map logical units onto the canvas, and each stretched bitmap is
 // drawn by nearest neighbour. Records that draw nothing of a bitmap are

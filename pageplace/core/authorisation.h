@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How the filter opens a protected document: the password that last
 // authorised one in the password dialog, and the callback of the info and
 // import commands, which tries that password and never asks the user.

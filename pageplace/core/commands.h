@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The core's command drivers and the steps they share. Each driver returns
 // FilterEntry's result: 1 when the command succeeded, 0 when it failed (the
 // reason in status).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page as PostScript in a temporary file of the host's, handed to the
 // host as the import's output.
 #pragma once

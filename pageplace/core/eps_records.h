@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The print and PostScript parameter records of one EPS print, byte for
 // byte as the library takes them.
 #pragma once

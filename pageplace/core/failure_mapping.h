@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Turns an error code of the PDF library into a host status code.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Exception frames of the PDF library around the filter's own code.
 //
 // A failure inside the library jumps with longjmp into the innermost open

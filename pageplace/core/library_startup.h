@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up and shut-down of the PDF library, and the procedures the filter
 // hands it: the allocator pair of its drawing calls and the procedures it
 // calls while it prints a page for the EPS output.

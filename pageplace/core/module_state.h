@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // State that pageplace keeps between the host's commands, in plain globals
 // touched only on the host's thread.
 #pragma once

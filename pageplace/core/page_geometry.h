@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Page sizes, resolutions and raster sizes of the preview, in the library's
 // 16.16 fixed-point units and whole pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "pixel_swap.h"
 
 #include "processor_features.h"

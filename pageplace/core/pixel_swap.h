@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The preview raster's pixel order: the library draws red, green, blue; the
 // host takes blue, green, red.
 #pragma once

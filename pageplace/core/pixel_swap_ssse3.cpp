@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Built for processors with SSSE3; called only after the processor check.
 #include <tmmintrin.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The 24-bit preview raster of a page, rendered by the library and handed
 // to the host in one row call.
 #pragma once

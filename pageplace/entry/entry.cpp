@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The filter's one export and its module attach and detach.
 #include "dispatch.h"
 #include "extension_module.h"

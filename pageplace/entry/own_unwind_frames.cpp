@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "own_unwind_frames.h"
 
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The filter's C++ exceptions unwind through the filter's own frames, on
 // Windows, whatever other MinGW module shares the host's process.
 #pragma once

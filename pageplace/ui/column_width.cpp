@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "column_width.h"
 
 #include "page_geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The width of the strip's columns: the width page 1 has when it is drawn
 // at the full item height.
 #pragma once

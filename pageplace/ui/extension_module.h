@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // pageplace's registration with the class library, which lets the library
 // find pageplace's dialog templates and strings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The options command: the document opened with the password prompt, its
 // permission checked, and the import dialog run on it.
 #include "options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The options command: the import dialog over the document, and the page
 // and resolution it leaves for the file's later commands.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures of the strip's cells as they were drawn, each a memory context of
 // the cell's size or larger (a page may run over its cell): a cell drawn
 // again while its page and size stay the same is laid over the list from its

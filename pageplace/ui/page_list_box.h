@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The strip of page thumbnails in the import dialog: an owner-drawn,
 // multi-column list box whose items are pages of the open document, each
 // drawn by the PDF library at the size of its cell and kept as a picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The password dialog: one masked edit for the password of a protected
 // document. It always opens empty.
 #pragma once

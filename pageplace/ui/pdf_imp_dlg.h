@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The "Import PDF" dialog: the pages of the open document as a strip of
 // thumbnails, a status line naming the selected page, and the choice of the
 // preview resolution. Context help goes to the host.

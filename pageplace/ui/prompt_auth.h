@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The authorisation callback of the options command: it asks the user for
 // the password of a protected document.
 #pragma once

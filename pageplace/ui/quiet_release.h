@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Releases of library handles in code that has no record to report to: the
 // dialogs and the page list.
 #pragma once

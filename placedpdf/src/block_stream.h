@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The engine's stream over an opened file, read through the file's blocks:
 // a byte comes from the block the stream holds, and only a byte past it asks
 // the file's blocks for the next. It reads what poppler's file stream reads,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Failures that tests arm for the k-th call of a library call, and the check
 // every library call makes on entry.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The allocator pair a client hands to the drawing calls.
 #pragma once
 

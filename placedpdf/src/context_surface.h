@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pixels of a device context as a cairo surface. Each platform reaches
 // them its own way: the stand-in hands out its memory surface, Windows copies
 // them into a DIB section and back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Raster devices over a client's 24-bit RGB raster, and the ports that draw
 // on them or on a device context.
 #pragma once

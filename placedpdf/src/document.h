@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Open documents: the opened file and, once authorised, the engine's model
 // of it.
 #pragma once

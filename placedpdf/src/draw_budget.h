@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What one drawing of a page may cost: bounds on the images it decodes and
 // a budget of work that grows with the output, so that the time a page
 // takes follows the pixels it makes, not the sizes its file declares.

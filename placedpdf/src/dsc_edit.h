@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Corrections to the document structure comments of the renderer's
 // PostScript: bounding boxes of whole pages, and the font entries of the
 // print in the setup section.

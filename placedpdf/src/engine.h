@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The engine's process-wide set-up, and how it draws a page.
 #pragma once
 

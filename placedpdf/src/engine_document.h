@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The engine's model of an opened document: poppler's PDFDoc over the file
 // and the cairo output device that draws and prints its pages, shared
 // by a document handle and its pages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The blocks of an opened file that the engine's streams read from. The file
 // is read a whole block at a time, and the blocks read last are kept, so that
 // the engine's many small reads (a few hundred bytes each) cost no call to the

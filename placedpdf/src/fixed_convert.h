@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Conversions between doubles and 16.16 fixed point.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fonts of a print, the print's font stream and the download contexts that
 // remember which fonts went into a stream.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The library's side of the exception frames: checks of the frame stack and
 // frames of its own around calls into client procedures.
 #pragma once

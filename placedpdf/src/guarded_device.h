@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The engine's cairo output device with a DrawBudget watching it: an image
 // whose declared size the budget refuses never reaches cairo, a pattern is
 // not drawn cell by cell beyond what the output can show, and every

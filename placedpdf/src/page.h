@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Acquired pages. A page holds its own reference to the engine's document,
 // so it stays usable when its document handle is closed first.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the engine's document model tells beyond drawing: the rotation of a
 // page and the fonts it uses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where a page lies: its crop box in user space and its rotation, and the
 // matrix from user space to the page as shown (72 dots per inch, y down,
 // origin at the top-left corner), which is the engine's drawing space.

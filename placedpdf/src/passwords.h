@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Opening a protected document with a password typed by a person.
 #pragma once
 

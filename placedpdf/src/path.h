@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Path handles: a copy of the platform's file name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // An opened PDF file, shared by a document handle and the engine's documents
 // over it. The engine reads it through its blocks (file_blocks.h) as it needs
 // them, each read a positioned read of one block: no offset from a damaged

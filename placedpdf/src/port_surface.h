@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pixels a raster port draws on, as cairo surfaces of a band of its rows
 // each, and where a port's device pixels lie.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One call of PDDocPrintPages: the pages, their fonts, the stream of font
 // entries, and the editor the renderer's PostScript goes through on its way
 // to the client's write procedure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The live handles of one kind. Every handle a client passes in is looked up
 // here before it is used, so a stale or foreign handle is refused instead of
 // followed.

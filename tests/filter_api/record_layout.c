@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The interface headers compiled as C11, as a host written in C includes
 // them: the headers' own layout checks run here in C, these add the platform
 // types that the record and its callbacks hold, and the status names and an

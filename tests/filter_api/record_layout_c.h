@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The layout test's C translation unit: what C compiles of the headers.
 #pragma once
 

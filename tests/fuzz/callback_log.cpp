@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "callback_log.h"
 
 #include "read_bytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The record's putRowsProc and progressProc for fuzzing: every call is kept
 // with the record's status at that moment, and the bytes a row call hands
 // over are all read, so that the sanitizer sees a row buffer that is short.

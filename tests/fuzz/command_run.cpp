@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "command_run.h"
 
 CommandRun RunCommand(FilterEntryProc entry, uint32_t command, FilterRecord* record,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One command as the checks see it: the record before and after, the
 // result, and the callback calls the command made.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads a fuzz input from the front: single bytes that choose among fixed
 // cases, then everything that is left as the data.
 #pragma once

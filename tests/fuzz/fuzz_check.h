@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A broken promise of a filter ends the fuzzing run: the message goes to
 // standard error and the process aborts, so that the engine keeps the input.
 #pragma once

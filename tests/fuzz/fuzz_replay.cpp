@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs a fuzz target without the fuzzing engine, as a regression test:
 //   NAME [--seeds] [PATH...]     the target's seeds, then every file named
 //                                and every file in a folder named

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Seeds of the hex target: inputs made from one seed, with digits of both
 // cases, line ends of every kind and any other byte value between them.
 #include <random>

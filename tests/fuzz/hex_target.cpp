@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzz target: every bulk hex reader this processor runs, and the stream's
 // own, must leave what the digit-at-a-time rule leaves. The first three bytes
 // of an input choose the operation and its count; the rest is the data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the interface promises about each command of the PDF filter, held
 // against what the command did. A broken promise aborts the run.
 #pragma once

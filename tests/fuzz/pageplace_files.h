@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The files the PDF target's paths name, made once per process in a folder
 // of their own: a small PDF of two pages, the same behind a password, a
 // text file and an empty file.

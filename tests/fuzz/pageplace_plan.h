@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What one fuzz input of the PDF filter asks for: bytes that choose the
 // commands, the flags, the frame, the page and resolution an earlier options
 // dialog left for the file, a failing host service or refused row call, and

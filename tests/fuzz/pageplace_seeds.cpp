@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Seeds of the PDF target: every command sequence on the document, previews
 // into a frame, the second page at every resolution and a page beyond the
 // last, paths about the filter's path buffer, the other files and missing

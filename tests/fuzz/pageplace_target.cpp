@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzz target of the PDF filter's reading of what the host hands it: one
 // input is one placement, the commands, flags, frame and path its bytes
 // choose, on a record of the substitute host, released at the end. The

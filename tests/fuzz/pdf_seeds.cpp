@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Seeds of the PDF-bytes target: pages that draw what the library bounds
 // (images of every kind at and beyond its limits, patterns, soft masks,
 // nested states, text, a Type 3 glyph that fills and draws an image), each for a plain import, a

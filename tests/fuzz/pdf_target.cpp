@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzz target of the PDF filter over the PDF's bytes: one input is one
 // placement of the file its bytes after the first make, through the
 // substitute host. The first byte chooses whether the options dialog runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What one fuzz input of the EPS filter asks for: the bytes in front of the
 // file choose the commands, the flags, the frame, and a failing host service
 // or refused row call; the rest is the file.

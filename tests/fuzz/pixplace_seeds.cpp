@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Seeds of the EPS target: every file of the fixture catalogue imported
 // whole, cropped and scaled, DOS EPS files with real TIFF and WMF previews
 // imported as previews, a tall image, and runs where the host refuses a row

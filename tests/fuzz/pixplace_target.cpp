@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzz target of the EPS filter: one input is one placed file, run through
 // the commands its first bytes choose and released at the end, on a record
 // of the substitute host whose services make real temporary files and run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a fuzz input chooses for the fields a host fills in, one byte each:
 // request flags, frame coordinates near zero and at the ends of their range,
 // and a host service that fails.

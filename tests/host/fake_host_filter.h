@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A host filter for tests: answers with a fixed result and remembers the
 // records it was handed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host driving a real filter library: the test filter built beside the
 // tests, loaded with dlopen as any filter is.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // filterhost on Linux, under what the system may do to a running program:
 // its input cut short by another process, a limit on the size of the files
 // it writes (ulimit -f). Either way the command fails with exit code 1 and a

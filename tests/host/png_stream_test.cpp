@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // PNG files written while their rows arrive: what the file holds is what the
 // PNG reader of the machine decodes, whatever the rows' order or the sizes,
 // and the rows are not kept beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A filter whose DllMain refuses the attach: a host must fail to load it and
 // never call its FilterEntry.
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host tests' needs of Linux.
 #include <dlfcn.h>
 #include <gtest/gtest.h>

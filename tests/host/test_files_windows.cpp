@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host tests' needs of Windows.
 #include <gtest/gtest.h>
 #include <stdlib.h>

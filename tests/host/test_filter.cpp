@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A small filter for testing the host: it answers the info command from its
 // one-line input, delivers rows in the order the input asks for, and, if
 // asked, writes an output file through the host's temporary files.

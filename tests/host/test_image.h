@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The images of the test filter. Its input file is one line,
 //   "FILTERTEST depth width height order palette tempfile"
 // and every pixel byte follows from the row and byte index, so that the

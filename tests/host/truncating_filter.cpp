@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A filter whose file becomes shorter while it reads it, as when another
 // process truncates it: its import cuts the file to nothing, reads every
 // byte of it that the host mapped, delivers one row made of them and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // EPS inputs of the malformed-input table: files of the image editor's kind
 // written by the EPS writer and then changed in one place, and files of
 // other writers.

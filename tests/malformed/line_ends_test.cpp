@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Line ends of CR LF or CR alone read like LF: the same info answer, the
 // same rows and the same extra data, in every layout.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "malformed_case.h"
 
 Outcome Fails(int32_t status) {

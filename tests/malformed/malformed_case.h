@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A case of the malformed-input table: how its input is made, the commands
 // a host sends, and what each command must answer.
 #pragma once

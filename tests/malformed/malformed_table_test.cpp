@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Inputs that must fail cleanly, in the manner of a crasher collection: each
 // case names how its input is made, the commands a host sends, and what each
 // must answer. Every case also checks that the row protocol holds, that no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The message boxes a filter shows while a case runs, each answered with its
 // first button: read from the stand-in's record on Linux; on Windows a
 // DialogPerson answers the boxes of the thread that made this object.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // PDF inputs of the malformed-input table: files that are no PDF, a good
 // one-page PDF cut short, and protected ones that qpdf made from mkpdf's page
 // when the test was built, so that the test itself only reads them. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures of the import dialog of the built pageplace.dll as a screen shows
 // it: the program runs on a screen of its own (cmake/wine-desktop), and the
 // pictures are read back from it as filterhost.exe place --screenshot takes

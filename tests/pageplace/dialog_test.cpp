@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The import dialog of the built pageplace.dll under Windows' own window
 // system, driven from a second thread with the messages a person's mouse and
 // keyboard make: clicks and double-clicks on the page strip, the scroll bar's

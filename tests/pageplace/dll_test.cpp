@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built pageplace.dll loaded by full path, as a Windows host loads a
 // plug-in: the one export under its plain name, the resources the host and
 // the dialogs read, and previews of pages drawn through it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every library call the filter makes is made to fail once, call by call,
 // in every command: the command must fail with the status its failure maps
 // to, close every frame and leave nothing behind.

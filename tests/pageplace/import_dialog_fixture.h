@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The import dialog of the built pageplace.dll under Windows' own window
 // system, with a person at it (DialogPerson): a second thread that finds the
 // dialog and works it with the messages a mouse and keyboard make. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pages the PDF library opens for the filter's own code, with the library
 // started once for the suite.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A host that sets a C locale of its user's, whose decimal separator is a
 // comma, gets the same placement as under "C": the library shares the C
 // library with the host, and PostScript readers take no comma in a number.

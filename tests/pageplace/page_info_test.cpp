@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The filter's page geometry and remembered passwords on pages the PDF
 // library opens.
 #include <gtest/gtest.h>

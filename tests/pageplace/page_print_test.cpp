@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The filter's EPS output of a chosen page, drawn by Ghostscript.
 #include "commands.h"
 #include "eps_output.h"

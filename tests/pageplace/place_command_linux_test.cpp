@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cases of filterhost place that need what only the Linux build has:
 // Ghostscript to draw the EPS, a limit on the size of the files written, a
 // temporary folder named by TMPDIR, and the sanitizers.

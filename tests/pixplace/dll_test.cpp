@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built pixplace.dll loaded by full path, as a Windows host loads a
 // plug-in: the one export under its plain name, and the rows and extra data
 // of files of every layout and depth through it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The EPS parts of filterhost: frame option, extra data as JSON, clipping
 // path as SVG, progress; and the program itself on a file made by mkeps.
 #include <gtest/gtest.h>

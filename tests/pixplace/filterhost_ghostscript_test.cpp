@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Ghostscript's pictures of files of mkeps beside what filterhost imports
 // from them.
 #include <gtest/gtest.h>

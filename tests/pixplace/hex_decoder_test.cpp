@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The bulk hex readers against the digit-at-a-time rule: the same bytes, the
 // same result and the same position for any data, cut anywhere, with every
 // kernel this processor runs.

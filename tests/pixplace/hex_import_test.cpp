@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Imports whose hex image data holds other bytes between its digits, or ends
 // anywhere: the readers see the digits only, and the rows above a crop are
 // passed over by counting every byte but line ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One record over an exactly-sized copy of a file, driven through the entry
 // point of the filter linked into the test program, without a host, with
 // every putRowsProc call recorded.

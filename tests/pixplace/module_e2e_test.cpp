@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built filter loaded by the substitute host, as a host would.
 #include <gtest/gtest.h>
 #include <string.h>

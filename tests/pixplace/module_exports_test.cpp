@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The symbols the built pixplace.so shows to the dynamic loader. The
 // Windows DLL's single export is checked from its headers by objdump.
 #include <dlfcn.h>

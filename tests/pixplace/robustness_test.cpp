@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every fixture cut at every length of its header and through its data, and
 // spoilt in various ways, goes through the info and import commands. The
 // bytes lie in an exactly-sized block, so the sanitizer build reports any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Images beyond the size limits are refused before the import is announced
 // and before anything is allocated for them, and quickly, whatever their data
 // holds; images at the limits go on as far as their data goes.

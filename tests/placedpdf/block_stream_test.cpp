@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The block stream reads what poppler's own file stream reads, operation by
 // operation, over a file of a few blocks, while it asks the system for each
 // block once.

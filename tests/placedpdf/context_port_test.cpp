@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Ports on device contexts of Windows' own GDI: the page is drawn into
 // memory contexts holding bitmaps of every kind a host may hand over, and
 // into one whose origin has moved, and lands where the port's matrix puts it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Paths, documents and pages: opening, failures of the open, passwords,
 // permissions and page handles.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawing pages through raster devices and ports, and through a port on a
 // device context of the platform's GDI.
 #include <gtest/gtest.h>

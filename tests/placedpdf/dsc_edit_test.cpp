@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The structure comments of the renderer's PostScript are edited as the text
 // arrives, in chunks cut anywhere: the result never depends on the cuts.
 #include <gtest/gtest.h>

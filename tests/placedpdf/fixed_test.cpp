@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // 16.16 arithmetic: products and transformed rectangles.
 #include <gtest/gtest.h>
 

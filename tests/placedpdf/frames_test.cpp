@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Exception frames as a client opens them, and failures armed by tests.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Crop boxes, default matrices and transformed page boxes of pages made by
 // hand and by qpdf, checked against where poppler draws a known square.
 #include "library_test.h"

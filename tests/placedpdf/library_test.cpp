@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "library_test.h"
 
 Opened OpenFile(const std::string& file, PdfAuthProc authorise) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The base of the library's tests: the library started, every armed failure
 // gone after each test, and no handle or frame left behind by it.
 #pragma once

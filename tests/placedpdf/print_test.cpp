@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Printing pages as PostScript: records, font procedures, bounding boxes,
 // failures, and the picture Ghostscript makes of the output.
 #include <gtest/gtest.h>

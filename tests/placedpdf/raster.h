@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // 24-bit rasters of rendered pages: through the library's raster device, and
 // through poppler and cairo directly for comparison.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "square_page_fixture.h"
 
 #include "hand_pdf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawing tests' start: a page with a red square of 100 points, 100 points
 // from its top-left corner, written into a folder of the test's own; the
 // first page of a file opened and acquired with its default matrix; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The filters' POSIX mutexes on Windows: free, a mutex holds nothing but its
 // type; held, it answers as the thread library's do; and the C++ library's
 // mutexes and condition variables run over it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A host as a 32-bit Windows program built with Microsoft's compilers treats
 // a filter: its own locale, x87 arithmetic at 53 bits, calls into the filter
 // with the stack aligned to 4 bytes only, the filter loaded by full path with

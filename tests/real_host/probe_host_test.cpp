@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built DLLs in a host that behaves like a 32-bit program of Microsoft's
 // compilers: loaded, placed and freed again and again, kept loaded for many
 // placements, and beside another MinGW module that shares libgcc's DLL.

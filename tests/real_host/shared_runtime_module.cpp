@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Another MinGW module of a host's process, one that takes libgcc from its
 // shared DLL as libtool-built libraries do: loaded, it puts that DLL into
 // the process before a filter is loaded.

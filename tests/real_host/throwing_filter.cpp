@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A filter linked as pageplace.dll is, with its unwind tables handed to its
 // own unwinder at attach, whose import allocates as the PDF engine does:
 // with new, which throws when there is no memory. The size comes from the

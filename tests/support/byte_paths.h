@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Folders named by the system's byte strings, made and read with the
 // system's own calls: on Windows the ANSI code page's bytes, which
 // std::filesystem would take as UTF-8. Each platform has its form of this in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // C locales whose decimal separator is a comma, as a host sets one with
 // setlocale(LC_ALL, name) to follow its user's settings; the filters share
 // the C library with it and must write and read numbers as before.

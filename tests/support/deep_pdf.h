@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One-page PDFs that nest their structure deep, for the malformed inputs
 // and the library's own tests: depth levels of one kind, each referring to
 // the next, the last ending the chain. What the page shows when it is drawn

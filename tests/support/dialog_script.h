@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Script steps from lambdas, for tests that drive dialogs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program the runner's tests start: waits ECHO_PROGRAM_WAIT seconds when
 // that is set, then prints each argument in brackets on
 // a line of its own, then copies its standard input to standard error, then

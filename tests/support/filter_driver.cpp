@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "filter_driver.h"
 
 bool FilterDriver::Load(const std::string& libraryPath) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One filter library run through the substitute host, as a host runs it, on
 // records the driver makes: over a file's path, over an exactly-sized copy
 // of its bytes, or both. What a record points at lives as long as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "fonts_jpx_page.h"
 
 #include <openjpeg.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A one-page PDF that takes the printing renderer through the paths where
 // the libraries under the PDF library lost memory of their own before the
 // engine's patches: text in three standard fonts that the file does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // PDF files written by hand, byte for byte, with an exact cross-reference
 // table: pages of any box, rotation and content stream, and files of objects
 // that no PDF writer would make, for the malformed inputs and the fuzz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The bulk hex readers and the digit-at-a-time rule run side by side on the
 // same data, for the unit tests and the fuzz target.
 #pragma once

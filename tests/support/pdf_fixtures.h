@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // PDF documents made at test time: by hand (any box, rotation and content
 // stream), through cairo (text in real fonts), and through qpdf (rotation,
 // passwords, permissions).

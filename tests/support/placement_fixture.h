@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drives the built pageplace library through the substitute host, on PDFs
 // made for each test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Inputs and expectations of the preview tests: the preview pictures of an
 // image, DOS EPS files that carry them, files in a folder, and the screen
 // pixels an image shows.

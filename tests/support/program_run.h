@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs a program and collects what it printed. The program gets its
 // arguments as given, without a shell; a program named without a folder is
 // looked for on the PATH. Each platform has its form of this in a file of

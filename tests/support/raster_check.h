@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading colours back from what a filter delivered or wrote.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs work on a thread of its own with a stack as small as a host's threads
 // may have (Microsoft's linker gives them 1 MB), and tells how much of that
 // stack the work used. Work that runs off the stack ends the process, as it

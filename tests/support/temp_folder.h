@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A folder of a test's own under the system's temporary folder, removed with
 // everything in it when the object goes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A window's pixels, text and place, as the window system shows them.
 #pragma once
 

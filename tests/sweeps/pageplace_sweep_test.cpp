@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every allocation pageplace makes and every host service and row callback it
 // uses is made to fail in turn, in every command: the command gives the
 // status the failure calls for, closes every file it opened, leaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every allocation pixplace makes is made to fail in turn, in every command
 // and flag combination, until a run needs no more: each failure gives the
 // outcome its block calls for, leaves the record holding only live blocks,

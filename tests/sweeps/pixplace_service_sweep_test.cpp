@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every host service pixplace calls, and its row callback, is made to fail
 // once in turn, call by call, in every command and flag combination: the
 // command gives the status the failure calls for, no temporary file is left

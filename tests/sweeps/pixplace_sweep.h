@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The runs the pixplace sweeps repeat: one command on a fresh host and
 // record over an exactly-sized copy of a file, then the release a host makes,
 // with what each left behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes the page that the valgrind tests place: make_fonts_jpx_page OUT.pdf
 #include <stdio.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page with unembedded fonts and a JPEG 2000 image, placed again and
 // again in one process under valgrind's memory checker, with a leak search
 // after each placement. Each placement may lose only what the suppression

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes EPS files of the image editor's kind: the PostScript header with
 // creator, bounding box and image parameters in either of its layouts, the
 // hexadecimal image data, an optional embedded block and clipping path, as

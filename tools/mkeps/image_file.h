@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Source images for mkeps: PNG, binary PPM and PGM files, and the depth
 // conversions the writer's images need.
 #pragma once

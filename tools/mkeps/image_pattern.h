@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Generated images for EPS files: deterministic, so a reader's output can be
 // compared with the source pixel by pixel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // mkeps: writes an EPS file of the image editor's kind from an image file or
 // a generated pattern.
 #include <math.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // mkpdf OUT.pdf [--pages N] [--size WxH] [--text]
 // Writes a PDF of N pages (1 by default) of WxH points (612x792 by default),
 // each showing four coloured quadrants, the last one telling the page apart.

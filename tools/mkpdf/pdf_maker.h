@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes PDF files with a known test pattern on every page, through cairo.
 #pragma once
 

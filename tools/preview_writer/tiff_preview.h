@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A TIFF picture of an image, made with libtiff, as the preview section of a
 // DOS EPS file.
 #pragma once

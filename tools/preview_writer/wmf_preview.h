@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A placeable Windows metafile of an image, as the preview section of a DOS
 // EPS file: one logical unit per pixel at the given resolution, and the
 // image as one stretched bitmap record.

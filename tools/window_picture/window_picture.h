@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures of windows as the screen shows them, caption and frame included,
 // read back from the screen as rows of RGB, which the host writes as PNG.
 // The display must really draw: under Wine that is its X11 driver

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The extra-data block an EPS import attaches to FilterRecord::extraData and
 // the host keeps with the placed image. Little-endian 32-bit words:
 //

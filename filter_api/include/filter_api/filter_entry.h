@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one export of each filter library: the host calls it by name with a
 // command code and the record.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host filter interface: the 688-byte record passed to every command,
 // command codes, request flags, status codes and the two callbacks. It is
 // the binary interface, so it stays plain C as well as C++: fixed-width

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host's table of services, reached through FilterRecord::services.
 // Entries sit at fixed byte offsets; the bytes between them belong to the host.
 // Plain C as well as C++, like the record header.

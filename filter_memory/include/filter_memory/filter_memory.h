@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The memory both filters take for themselves. Every block they allocate
 // comes from here and goes back here, so that tests can make any single
 // allocation fail and can count the blocks still held.

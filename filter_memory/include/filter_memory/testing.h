@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Test controls of the filters' allocator. They reach the allocator linked
 // into a test program with the filters' object libraries; the built modules
 // keep their own copy, which nothing outside them can reach.

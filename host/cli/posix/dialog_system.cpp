@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The stand-in's pictures and message boxes.
 #include "dialog_system.h"
 

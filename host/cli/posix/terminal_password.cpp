@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The password read from the controlling terminal, with its echo turned
 // off while it is typed.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // filterhost's needs of the system, with the Win32 calls.
 #include "cli_platform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures of real windows: a control through WM_PRINT, a dialog read back
 // from the screen. Message boxes come as dialogs, which the driver answers.
 #include "dialog_system.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The password read from the console, with its echo turned off by
 // SetConsoleMode while it is typed.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Serves putRowsProc and progressProc for the record a command runs on:
 // checks every call against the row protocol, logs it, and collects the
 // delivered rows into a RowImage.

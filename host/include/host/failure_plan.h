@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which host services a test wants to fail: every call of a service, or only
 // its k-th call (counted from 1).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A filter library loaded with dlopen, and its FilterEntry.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The substitute host: builds records, serves the callbacks and every
 // HostServices entry, and keeps what tests and the command line look at
 // afterwards (rows, service log, temporary and output files).

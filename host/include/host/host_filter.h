@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One of the host's own filters, which filters reach through the
 // ImportWithFilter, InfoWithFilter and ReleaseWithFilter services on a
 // record whose filterId names it. A built-in filter derives from this and is

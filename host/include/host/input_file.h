@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The file the commands of a record run on, as the record hands it to a
 // filter: mapped into memory from disk, or bytes given in memory.
 #pragma once

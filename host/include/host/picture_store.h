@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures the host's own filters imported, kept under the id an import
 // leaves in the record's importResult until the host drops them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A PNG file written while its rows arrive, top to bottom, 8-bit red, green,
 // blue, without holding the image: the height is known only once the last
 // row has come, so the header is written first without it and again, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host's own preview filters, as the host registers them under
 // HostFilterWmf and HostFilterTiff: for hosts that wrap or re-register them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Delivered rows turned into 8-bit red, green, blue pixels, and PNG files.
 #pragma once
 

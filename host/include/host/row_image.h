@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The image a filter delivers through putRowsProc, kept row by row in the
 // layout the rows arrived in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The ordered record of every HostServices call a filter made.
 #pragma once
 

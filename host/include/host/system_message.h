@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Windows only: the system's text for an error code, as messages show it.
 #pragma once
 

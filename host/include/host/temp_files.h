@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host's temporary files: real files in a private folder that exists as
 // long as the store, opened with the platform's mmio calls.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Mapped inputs that another process shortens: a read of a page past the
 // file's new end raises SIGBUS. The handler puts zero pages in place of the
 // rest of the mapping and notes it, so that the read goes on and the host

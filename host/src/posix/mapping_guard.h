@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The guard over the host's mapped inputs on Linux (mapping_guard.cpp).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Regular files read and mapped with the POSIX calls.
 #include <errno.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host's temporary folder with the POSIX calls: made by mkdtemp under
 // $TMPDIR, or /tmp.
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A filter DLL loaded as a Windows host loads a plug-in: LoadLibraryA by
 // full path, then GetProcAddress of FilterEntry.
 #include "host/filter_library.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Regular files read and mapped with the Win32 calls: CreateFileA, and
 // CreateFileMappingA with MapViewOfFile.
 #include "host/system_message.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "host/system_message.h"
 
 std::string SystemMessage(DWORD code) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host's temporary folder with the Win32 calls: a new folder under
 // GetTempPathA's, named after the process and a counter: a name left by an
 // earlier process of the same id is passed over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The largest preview raster pageplace renders: a side the raster device
 // holds (its sizes are 16-bit) and a pixel buffer a 32-bit host can spare
 // beside the image it makes of it. A larger raster is refused with

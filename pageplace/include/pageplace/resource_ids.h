@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What pageplace shows a host: the ids of its resources and of the controls
 // in its dialogs, and the preview resolutions its import dialog offers. Its
 // resource script, its code, and every program that drives its dialogs read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What pixplace reads of a file, for the programs that write such files or
 // tell them from others: the DOS EPS binary header and the text markers of
 // the image editor's PostScript. Plain C as well as C++.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The largest things pixplace takes from a file. The image limits keep every
 // size and offset of an import within 32 bits and the delivered image within
 // what a 32-bit host can hold; an image beyond any of them is refused with

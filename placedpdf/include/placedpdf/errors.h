@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Error codes the library raises: system in bits 16-23, code in bits 0-15.
 // README.md lists them with the host status each one leads to.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Exception frames. A failure inside the library jumps with longjmp to the
 // innermost open frame. The frame stack is an array of words; each frame
 // takes two: the address of a jmp_buf and the frame's restore procedure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PDF library: documents and pages opened from files, page geometry in
 // 16.16 fixed point, drawing into a client's raster or a device context, and
 // printing pages as PostScript. Failures are raised into the caller's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Records a client fills for the drawing and printing calls. The library
 // reads only the fields named here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Test control of the PDF library: failures on demand, start-up answers and
 // counters of live handles. Not for the filters.
 #pragma once

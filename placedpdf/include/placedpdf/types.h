@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Basic types of the PDF library: 16.16 fixed point, matrices and
 // rectangles, 16-bit booleans and atoms, opaque handles and the procedures
 // a client hands to the library.

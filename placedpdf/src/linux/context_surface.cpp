@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Device contexts of the Win32 stand-in, whose memory surface cairo draws on
 // directly.
 #include "context_surface.h"

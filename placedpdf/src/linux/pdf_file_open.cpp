@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Files opened with the C library's calls.
 #include <errno.h>
 #include <fcntl.h>

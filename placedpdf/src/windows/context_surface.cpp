@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Device contexts of Windows: the part a drawing may change (the clip box)
 // is copied into a top-down 32-bit DIB section, whose bytes are cairo's
 // RGB24 layout, drawn on there and copied back. So any context works, a

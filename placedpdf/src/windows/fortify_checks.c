@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 /* The checked copies that cairo, built with _FORTIFY_SOURCE, calls where the
  * compiler knows the destination's size but not the length. They are the
  * project's own so that no stack-protector runtime is linked in: its start-up

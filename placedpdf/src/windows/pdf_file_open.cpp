@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Files opened with Win32's calls: the engine's file stream opens the file
 // by its name once it has been checked here.
 #include <goo/gfile.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The person over the stand-in's window system. Its windows belong to the
 // thread that shows the dialogs, so every action is handed to that thread:
 // a step of the automation script takes the person's pending action when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The person over real Win32: the steps' thread finds the dialogs of the
 // thread that started it and gives them the window messages of real input.
 // A message sent to another thread's window is handled by that thread before

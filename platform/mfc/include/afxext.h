@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Extension modules: a shared library registers itself with the class
 // library, whose resource search then finds the library's dialog templates
 // and strings.

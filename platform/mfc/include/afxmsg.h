@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Message maps: a table per class of the messages it handles, searched from
 // the class of the object up through its bases.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // CString: a text of narrow characters that owns its bytes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Our small class library: window objects with message maps, dialogs from
 // templates with data exchange, the list box and static controls, rectangles,
 // message boxes and the search for resources in registered modules.

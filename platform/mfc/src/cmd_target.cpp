@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "afxwin.h"
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "afx_internal.h"
 
 CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)

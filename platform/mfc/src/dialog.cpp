@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Modal dialogs: made from a template found in the resource search, attached
 // when WM_INITDIALOG comes, run by the library's own loop so that every
 // window object on the way sees each message first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The initial data of a dialog's controls (RT_DLGINIT, with the template's
 // name): entries of control id, message, length and data, up to a zero id.
 // The messages are list and combo box additions, in their 16-bit or 32-bit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Registered extension libraries and the resource search over them.
 #include <algorithm>
 

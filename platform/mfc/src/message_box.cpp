@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "afx_internal.h"
 
 int AfxMessageBox(LPCTSTR text, UINT type, UINT /*helpId*/) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Window objects: the window calls, message maps and the modal loop.
 #include "afx_internal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which object a window belongs to, subclassing, and the library's window
 // procedure that routes messages to the objects.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Large blocks backed by huge pages where the system offers them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Win32 API of the target. On Windows the platform's own headers and
 // import libraries; on Linux our stand-in, platform/win32. Whatever differs
 // between the two is settled here, so the filters' code includes this header

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the processor running the program offers beyond the base instruction
 // set, asked once. Code for SSSE3 or AVX2 lives in files of its own, built
 // for that set, and runs only after this check has said yes.

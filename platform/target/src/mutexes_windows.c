@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 /* The POSIX mutexes of the filters on Windows, in place of the thread
  * library's. Its mutexes allocate their state when first locked and free it
  * only in pthread_mutex_destroy, which the C++ library's mutexes never call

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The tooltip control of our Win32 subset. Tools are rectangles of a window
 // (or whole windows, TTF_IDISHWND) with a text; the control learns where the
 // mouse is from the mouse messages relayed to it (TTM_RELAYEVENT) and shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Driving the headless window system as a user would, for tests and for
 // command-line programs that run a program's dialogs.
 //

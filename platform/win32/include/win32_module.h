@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Registration of a shared library as a module of our Win32 subset.
 //
 // In one source file of the library, after the globals its DllMain uses:

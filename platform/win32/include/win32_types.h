@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Basic types of our Win32 subset, as the filters and the host use them.
 // Sizes follow the 32-bit platform: pointers and handles take 4 bytes.
 #pragma once

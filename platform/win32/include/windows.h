@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Our Win32 subset for Linux: the calls the filters, the host and the tests
 // make, with the platform's documented behaviour. Implemented in libwin32.so.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // GDI of our Win32 subset: device contexts over 32-bit memory surfaces, solid
 // pens and brushes, lines and pattern blits. Everything is drawn in memory, so
 // what a program painted can be read back pixel by pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window system of our Win32 subset: windows and classes, messages and
 // the message queue, dialogs from templates, the standard controls (button,
 // static, edit, list box, combo box), focus, painting and message boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Input as a user gives it: posted to the queue in the order a user's mouse
 // and keyboard would produce it, for the program's own loop to process.
 #include "window_internal.h"

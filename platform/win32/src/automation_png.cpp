@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Saving what a window shows as a PNG file: its client surface with the
 // client surfaces of its visible children drawn over it.
 #include <png.h>

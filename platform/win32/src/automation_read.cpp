@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading what a user would see: control texts (masked in password edits)
 // and the tip that shows.
 #include "window_internal.h"

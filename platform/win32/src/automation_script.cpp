@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The script of steps that acts for the user when a message loop is idle.
 #include <deque>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Push buttons: a click is a press and a release inside the button.
 #include "window_internal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Combo boxes with a drop-down list (CBS_DROPDOWNLIST): a field that shows
 // the selected item and a list of strings. The window is as high as the
 // field; the height given at creation is the dropped-down list's. A user

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Single-line edit controls. A password edit (ES_PASSWORD) shows one mask
 // character per character; its text never leaves it but through WM_GETTEXT,
 // and its memory is wiped when the text is replaced or the edit goes.

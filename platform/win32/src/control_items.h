@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The items of list boxes and combo boxes: a string and a 32-bit value each.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // List boxes: single or multi-column, with strings or owner-drawn with item
 // data. Owner-drawn items are drawn by the owner through WM_DRAWITEM: every
 // item of a painted area in full (ODA_DRAWENTIRE), and a selection change at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tooltip controls. The control keeps its tools and, from the mouse messages
 // relayed to it, the tool under the mouse; the tip of that tool shows at once
 // (there is no screen to wait on) and goes when the mouse leaves it or a

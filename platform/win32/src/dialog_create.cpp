@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Dialogs made from templates: the dialog window, its controls in template
 // order, fonts, help ids and WM_INITDIALOG.
 #include <stdlib.h>

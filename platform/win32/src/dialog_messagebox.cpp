@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Message boxes: recorded for the automation and answered with their first
 // button, as if the user read them and pressed it.
 #include "window_internal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Modal dialogs: the loop that runs one, ending it, and finding the dialog a
 // user would be looking at.
 #include "dialog_template.h"

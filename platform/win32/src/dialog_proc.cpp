@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The dialog manager: the dialog class's procedure, which hands messages to
 // the program's dialog procedure first, and the dialog keys.
 #include "window_internal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads dialog templates. Every field is checked against the end of the
 // resource; strings are UTF-16, made narrow as the A functions need them.
 #include "dialog_template.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Dialog templates, plain (DLGTEMPLATE) and extended (DLGTEMPLATEEX), read
 // from the bytes of a dialog resource.
 #pragma once

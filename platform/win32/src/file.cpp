@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Files: deleting one, and the multimedia file handles. A multimedia handle
 // is a real file descriptor behind an opaque HMMIO. Writes go straight to the
 // file, so a handle needs no flushing. Only the handles mmioOpenA gave out

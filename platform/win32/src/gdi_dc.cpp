@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Device contexts: which bitmap, pen and brush a DC draws with.
 #include "gdi_internal.h"
 #include "handle_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawing on a DC's surface: pixels, lines with the selected pen, pattern
 // blits and rectangle fills. Everything is clipped to the surface.
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // GDI objects and device contexts as the drawing code and the window system
 // see them.
 #pragma once

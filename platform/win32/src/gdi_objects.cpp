@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pens, brushes and bitmaps, and the table that owns them.
 #include <new>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // System colours and their brushes. A brush handle of a colour index plus one,
 // as class backgrounds give it, stands for that system colour.
 #include "gdi_internal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Objects behind opaque handles. A handle is the object's address unless the
 // table is given one, and a handle is only ever used after it has been found
 // in its table, so a stale or foreign handle is refused instead of followed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Loaded objects through dl_iterate_phdr; section headers read from the
 // object's file, since they are not mapped.
 #include "loaded_object.h"

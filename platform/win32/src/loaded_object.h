@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the dynamic loader knows about a loaded ELF object, and where one of
 // its sections lies in memory.
 #pragma once

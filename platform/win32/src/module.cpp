@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Module attach and detach. A library registers itself while it is loaded;
 // its resources are read from the .rsrc section in its loaded image.
 #include <string.h>

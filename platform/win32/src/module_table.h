@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The table of registered modules, shared by the module and resource
 // functions.
 #pragma once

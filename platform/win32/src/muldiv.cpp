@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // MulDiv: a * b / c through a 64-bit product, rounded to nearest with halves
 // away from zero. A zero divisor or a result outside -INT32_MAX..INT32_MAX
 // gives -1: the platform keeps results symmetric, so INT32_MIN is overflow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Path split and join of the run-time library. Both separators, '/' and
 // '\\', end a directory; a drive is any character and a colon at the start.
 #include <errno.h>

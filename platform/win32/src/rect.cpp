@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Rectangle functions. A rectangle is empty when right <= left or
 // bottom <= top; an intersection without overlap is all zero.
 #include "windows.h"

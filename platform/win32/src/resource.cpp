@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Finding and loading resources of a registered module.
 #include <functional>
 

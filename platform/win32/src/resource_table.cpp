@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Parsing of the .res format. Each entry is a DWORD data size, a DWORD
 // header size, the type and the name (0xFFFF and a number, or a zero-ended
 // UTF-16 string), padding to a DWORD, then DataVersion (DWORD), MemoryFlags

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The resources of one module, parsed from the bytes of a compiled .res
 // script: a list of entries that point into those bytes.
 #pragma once

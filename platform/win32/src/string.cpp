@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Strings: lstrlenA, and wsprintfA and wvsprintfA, the platform's small
 // formatter. The formatter knows the flags '-', '0' and '#', a width, a
 // precision, the size prefix 'l', and the conversions d i u x X c s and %%.

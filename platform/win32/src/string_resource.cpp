@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // LoadStringA: string tables are blocks of 16 counted UTF-16 strings; string
 // id lives in block id / 16 + 1 at position id % 16.
 #include <string.h>

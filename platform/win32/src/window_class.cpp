@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Window classes: the system classes and those a program registers.
 #include <strings.h>
 

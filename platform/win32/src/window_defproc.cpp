@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a window does with a message its procedure leaves to the system: its
 // text and font, painting, closing, and the help keys and context menus,
 // which go up from a control to its dialog.

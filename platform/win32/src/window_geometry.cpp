@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Window and client rectangles, screen coordinates, scroll bars and the
 // fixed system metrics of the headless screen.
 #include "window_internal.h"

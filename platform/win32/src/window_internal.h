@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Windows as the window system, the dialogs and the controls see them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Sending, posting and retrieving messages: one queue for the one thread the
 // window system runs on.
 #include <deque>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Update rectangles, WM_PAINT, window DCs and scrolling of client pixels.
 #include <string.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Visibility, enabled state and the keyboard focus.
 #include "window_internal.h"
 

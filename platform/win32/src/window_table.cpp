@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The table of windows: creation and destruction, parents and owners, window
 // words, texts and help ids.
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Narrow texts of the window system.
 #include <string.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The import dialog through FilterEntry(CmdOptions): the status line, the
 // choices handed back, the remembered page, the messages and help.
 #include <string.h>

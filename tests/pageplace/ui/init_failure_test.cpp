@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Failures that end the import dialog before it shows, and what a host or a
 // document can do to the dialog's limits.
 #include "options_fixture.h"

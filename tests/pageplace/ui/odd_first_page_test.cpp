@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // First pages whose size leaves the strip without sensible cells: no width
 // or no height, far wider than high, far narrower than high.
 #include "options_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs pageplace's options command through the substitute host with its
 // dialogs driven by a script, as a user would answer them.
 #pragma once

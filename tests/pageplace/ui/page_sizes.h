@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Page sizes the tests compute on their own: the info answer at a
 // resolution, the strip's cells and the size a page is fitted to in a cell.
 #pragma once

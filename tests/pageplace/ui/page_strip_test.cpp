@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The strip of thumbnails, read from the list's surface: separators, pages
 // fitted into their cells, the inverted selection, tooltips, and the pages
 // the list holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The password dialog that the options command shows for a protected
 // document, and the remembered password the following commands use.
 #include "options_fixture.h"

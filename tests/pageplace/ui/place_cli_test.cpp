@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // filterhost place answering the filter's dialogs: the page and resolution
 // chosen, the strip saved, the password from standard input.
 #include "file_text.h"

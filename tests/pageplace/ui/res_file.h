@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the binary resource format (.res) and the dialog templates in it,
 // independently of the window system, so tests can check what the build
 // put into a library.

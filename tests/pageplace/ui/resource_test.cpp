@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The resources as the build put them into pageplace.so: the section is
 // taken out of the built file with objcopy and read byte by byte.
 #include <gtest/gtest.h>

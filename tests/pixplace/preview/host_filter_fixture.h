@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Records for the host's own filters over files written for the test, run
 // through the host's services as a filter runs them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // mkeps and filterhost as a person runs them: DOS EPS files with previews of
 // an image, imported as the preview and as the image itself, and imports
 // scaled to the frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The preview import of pixplace, run in this process against the
 // substitute host and its own WMF and TIFF filters.
 #include <gtest/gtest.h>

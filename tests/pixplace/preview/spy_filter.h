@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A host filter that notes what it is handed at every call (the whole
 // record, the file its path names) and passes the call on.
 #pragma once

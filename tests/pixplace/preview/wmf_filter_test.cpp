@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "cpu_time.h"
 #include "host_filter_fixture.h"
 #include "sanitized_build.h"

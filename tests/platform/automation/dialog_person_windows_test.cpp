@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the person reads of real windows is what a person sees: a password
 // edit shows its mask, never the password it holds.
 #include "automation/dialog_person.h"

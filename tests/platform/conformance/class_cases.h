@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the class library's cases share: pageplace's resources in the
 // library's resource search, as the filter registers them.
 #pragma once

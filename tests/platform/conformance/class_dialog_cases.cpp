@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The class library's dialogs over pageplace's templates: the import
 // dialog's resolution list from its initial control data, data exchange
 // both ways, a failed exchange that keeps the dialog open, and its message

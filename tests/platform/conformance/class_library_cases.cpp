@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The class library over each target: strings and message boxes from the
 // resource search, rectangles, and the list box and tooltip calls the page
 // strip makes.

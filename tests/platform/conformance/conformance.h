@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The conformance program: tables of cases for the Win32 calls the filters
 // make, each printed as one line "name = answer". The same sources build over
 // the real Win32 API on Windows and over our stand-in on Linux, so the two

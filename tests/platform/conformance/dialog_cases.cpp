@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Dialogs made from the program's templates, read back as the filters' data
 // exchange and layout see them: each control's class, style, text and help
 // id, its place against the template's dialog units, and the tab order.

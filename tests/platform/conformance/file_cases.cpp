@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // DeleteFileA, which removes an extracted preview, and the multimedia file
 // output the page's PostScript is written through. Files are made in the
 // working folder, by relative names that mean the same on both targets.

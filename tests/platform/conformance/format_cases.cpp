@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // wsprintfA as the dialogs format their status line and tooltips, the
 // conversions it knows, and where its 1024-byte output ends.
 #include <limits.h>

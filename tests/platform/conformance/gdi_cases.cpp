@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // GDI as the page list draws an item: a solid pen selected and deleted
 // again, a separator line whose end point stays unpainted, and PatBlt
 // inverting a cell. Pixels are read back into rows of letters.

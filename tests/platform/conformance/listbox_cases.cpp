@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page list's list box: its answers with no items, one item and 32768
 // items, item heights at and beyond their limit, item rectangles and the
 // client area with and without the scroll bar.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs every table of cases and ends with the number of cases printed, so a
 // run cut short by a crash cannot pass for a complete one.
 #include "conformance.h"

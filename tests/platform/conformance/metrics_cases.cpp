@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The metrics the import dialog's layout reads, and client rectangles.
 #include "owner_window.h"
 

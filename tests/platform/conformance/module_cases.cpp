@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A module's DllMain as the filters' entry sees it: attach on load, detach on
 // unload, a second load of a loaded module without a second attach, and an
 // attach refused, which fails the load after a detach.

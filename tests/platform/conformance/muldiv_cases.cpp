@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // MulDiv: the percentages the readers report, rounding, zero divisors and
 // results at the edge of 32 bits.
 #include <limits.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The records an owner-drawn list sends its owner: what a paint draws, what
 // a selection change draws, and what deleting the items reports, in order.
 #include "owner_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A top-level window that owns the controls of the cases and logs the
 // owner-draw records it receives, one line each.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The run-time library's path split and join, as the preview import gives a
 // host's temporary file another extension: the parts of a path, and joins
 // that fit, fit exactly, or do not fit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The few places where the program itself must call the two targets
 // differently: how a program finds its own module, what a memory DC's bitmap
 // is made compatible with, the common controls' start-up, and how a module

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Rectangles as the EPS reader crops with them: the empty test, and the
 // intersection of the image (0, 0, 99, 99) with frames the host may send.
 #include <limits.h>

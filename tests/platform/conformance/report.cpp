@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Output of the cases, one flushed line each.
 #include <stdarg.h>
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Resource lookup as the host finds a filter's descriptor and the dialogs
 // find their templates: by number, "#number", name and custom type, in
 // either letter case, and what is not there.

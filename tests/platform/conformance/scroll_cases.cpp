@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Scrolling of the page list: the top index after each kind of horizontal
 // scroll message, after LB_SETTOPINDEX, and after a selection out of view.
 // Two rows of 50 pixels fit the 100 pixels above the scroll bar and five

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // lstrlenA, which gives the output path's length to the host, and LoadStringA
 // over the program's string table: block edges, missing and empty strings,
 // and buffers too small for the text.

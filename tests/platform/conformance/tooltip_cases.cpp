@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page list's tooltip control: tools added with their rectangles, texts
 // updated per tool, null texts, unknown tools, and the sizes of the tool
 // record the control accepts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the class library tests share: the registered test module, a host
 // window and a script, and the helpers that read windows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // An extension module as a filter is one: it registers with the class
 // library when loaded, so that the library finds its dialogs and strings.
 #include "afxext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The .res parser over damaged images: every entry it keeps must lie inside
 // the bytes it was given, whatever the sizes in the image say.
 #include <gtest/gtest.h>

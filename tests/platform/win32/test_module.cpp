@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A module for the tests: carries resources and reports its DllMain calls to
 // the test program, which also decides whether an attach is accepted.
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The person of the automation library at the stand-in's dialogs: each
 // dialog that comes is answered once, and Stop ends a person still waiting.
 #include "automation/dialog_person.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include <png.h>
 #include <stdio.h>
 #include <unistd.h>

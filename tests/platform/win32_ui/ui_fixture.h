@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the window system tests share: the test module and a host window
 // that owns the dialogs.
 #pragma once

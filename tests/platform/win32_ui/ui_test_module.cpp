@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A module that carries the dialog templates, strings and initial data the
 // window system tests use.
 #include "win32_module.h"

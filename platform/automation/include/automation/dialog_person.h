@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A person at the dialogs that the calling thread shows: the person's steps
 // run on a thread of their own and act on the dialogs as a mouse and a
 // keyboard would, one action at a time, each seeing what the ones before it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A module for the conformance program's attach and detach cases. Its
 // DllMain appends each call to module_events.txt in the working folder, and
 // refuses the attach while a file module_refuses is there.

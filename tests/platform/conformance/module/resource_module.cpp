@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A module that holds pageplace's own resources, for the class library's
 // cases: its dialog templates with their initial control data, and its
 // strings. The program registers it as an extension module, as the filter
