@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The person over real Win32: the steps' thread finds the dialogs of the
 // thread that started it and gives them the window messages of real input.
-// A message sent to another thread's window is handled by that thread before
-// the send returns, so a click has been taken when its call returns. Keys
-// are posted, as a keyboard's are, so that the dialog's loop sees them as a
-// dialog's keys (Enter, Escape, Tab); a marker posted behind them tells when
-// the loop has taken them.
+// Clicks and keys are posted, as a mouse's and a keyboard's are, so that the
+// dialog's loop sees them as it sees a person's (Enter, Escape and Tab as a
+// dialog's keys); a marker posted behind them tells when the loop has taken
+// them. What reads a control is sent, and answered before the send returns.
 #include <atomic>
 #include <thread>
 
@@ -158,23 +157,27 @@ bool DialogPerson::Act(const std::function<void()>& work) {
   return true;
 }
 
-// The mouse's messages, each handled before the next is sent, as a
-// person's clicks are.
+// The mouse's messages, posted as a mouse's are, so that they reach the
+// window through its thread's loop; the call returns once the loop has
+// taken them.
 bool DialogPerson::ClickAt(HWND window, POINT at) {
   if (!IsWindow(window)) return false;
   LPARAM where = MAKELPARAM(at.x, at.y);
-  SendMessageA(window, WM_MOUSEMOVE, 0, where);
-  SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
-  SendMessageA(window, WM_LBUTTONUP, 0, where);
-  return true;
+  PostMessageA(window, WM_MOUSEMOVE, 0, where);
+  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
+  PostMessageA(window, WM_LBUTTONUP, 0, where);
+  return form_->Settle();
 }
 
 bool DialogPerson::DoubleClickAt(HWND window, POINT at) {
-  if (!ClickAt(window, at)) return false;
+  if (!IsWindow(window)) return false;
   LPARAM where = MAKELPARAM(at.x, at.y);
-  SendMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, where);
-  SendMessageA(window, WM_LBUTTONUP, 0, where);
-  return true;
+  PostMessageA(window, WM_MOUSEMOVE, 0, where);
+  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
+  PostMessageA(window, WM_LBUTTONUP, 0, where);
+  PostMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, where);
+  PostMessageA(window, WM_LBUTTONUP, 0, where);
+  return form_->Settle();
 }
 
 bool DialogPerson::Click(HWND window) { return ClickAt(window, Middle(window)); }

@@ -4,9 +4,9 @@
 // keyboard would, one action at a time, each seeing what the ones before it
 // did. Programs that run a filter's dialogs and the tests that check them
 // drive the dialogs through it alike, on either target:
-// - on Windows, the actions are the window messages of real input, sent from
-//   the person's thread, which the dialog's thread handles before the send
-//   returns;
+// - on Windows, the actions are the window messages of real input, posted
+//   from the person's thread as a mouse and a keyboard post them, and each
+//   waited for until the dialog's loop has taken it;
 // - on the stand-in's headless window system, every action is handed to the
 //   dialog's own message loop and runs there when the loop is idle, through
 //   the stand-in's automation script; the loop waits for the person's next
