@@ -46,7 +46,7 @@ function(add_rc_resources target script)
             --preprocessor=${CMAKE_C_COMPILER} --preprocessor-arg=-E --preprocessor-arg=-xc
             --preprocessor-arg=-DRC_INVOKED --preprocessor-arg=-MD
             --preprocessor-arg=-MT${res} --preprocessor-arg=-MF${dep}
-            -I ${script_dir} -I ${PROJECT_SOURCE_DIR}/platform/win32/include ${includes}
+            -I ${script_dir} -I ${PROJECT_SOURCE_DIR}/platform/win32_standin/include ${includes}
             -i ${script_path} -o ${res}
     DEPENDS ${script_path}
     DEPFILE ${dep}

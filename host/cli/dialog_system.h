@@ -2,7 +2,7 @@
 // What the place driver needs of the dialogs that each window system gives in
 // its own way: pictures of a control and of a dialog, and the message boxes
 // it answered itself.
-// posix/ has the stand-in's, windows/ the real system's. Each runs where the
+// linux/ has the stand-in's, windows/ the real system's. Each runs where the
 // dialog's controls may be read.
 #pragma once
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What the host asks of the system it runs on. Each target has its own
-// definitions: posix/ for Linux, windows/ for Windows.
+// definitions: linux/ for Linux, windows/ for Windows.
 #pragma once
 
 #include <stdint.h>

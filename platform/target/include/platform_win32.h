@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The Win32 API of the target. On Windows the platform's own headers and
-// import libraries; on Linux our stand-in, platform/win32. Whatever differs
+// import libraries; on Linux our stand-in, platform/win32_standin. Whatever differs
 // between the two is settled here, so the filters' code includes this header
 // and nothing else of either.
 #pragma once
