@@ -765,7 +765,15 @@ TEST(MalformedConsole, DamagedFontPlacesWithoutAWord) {
 
 class MalformedInput : public ::testing::TestWithParam<MalformedCase> {};
 
-TEST_P(MalformedInput, FailsCleanly) { RunCase(GetParam()); }
+// Whatever the input, the filter and everything inside it write nothing on
+// the host's console.
+TEST_P(MalformedInput, FailsCleanly) {
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  RunCase(GetParam());
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
 
 std::vector<MalformedCase> CasesFor(FilterKind filter) {
   std::vector<MalformedCase> cases;
