@@ -1,7 +1,7 @@
 // The PDF inputs of the benchmark, drawn with cairo: A4 pages of text and
 // vector art, opaque or translucent (which PostScript can only show as an
-// image), A4 pages filled by a large photograph-like image (which the PDF
-// writer stores Flate-compressed), and a document of twenty pages for the
+// image), A4 pages filled by a large photograph-like image (Flate-compressed
+// or a JPEG), and a document of twenty pages for the
 // page list.
 #pragma once
 
@@ -12,5 +12,6 @@ constexpr double kA4Height = 842;  // points
 constexpr int kStripPages = 20;
 
 bool WriteTextAndArtPdf(const std::string& path, int pages, bool translucent);
-// The image has width x height pixels.
-bool WritePhotoPdf(const std::string& path, int width, int height);
+// The image has width x height pixels, stored Flate-compressed, or as a
+// JPEG of quality 90 when jpeg is set.
+bool WritePhotoPdf(const std::string& path, int width, int height, bool jpeg = false);
