@@ -7,6 +7,7 @@
 
 #include "pdf_inputs.h"
 #include "pdf_runs.h"
+#include "place_command.h"
 #include "peer_program.h"
 #include "table.h"
 
@@ -234,6 +235,7 @@ bool RunPdfBench(const BenchOptions& options) {
     MeasureEps(&placer, pages, options, &targets);
     MeasurePlacementAt300(&placer, pages, options);
     MeasureStrip(&placer, strip, options);
+    MeasurePlaceCommand("large photo", pages[2].path, options, &targets);
   }
   printf("\nTargets:\n");
   for (const std::string& target : targets) printf("- %s\n", target.c_str());
