@@ -342,9 +342,10 @@ TEST_F(PrintTest, GhostscriptDrawsThePrintedPageLikeThePage) {
 }
 
 // An image of 8-bit gray, RGB or CMYK samples keeps its Flate data in the
-// EPS, with the predictor it was written with, and a JPEG its DCT data;
-// other images are encoded again from their samples. Ghostscript draws each
-// as the page is drawn.
+// EPS, with the predictor it was written with; other images, and damaged
+// data, which PostScript would fail on, are encoded again from their
+// samples as the engine reads them. Ghostscript draws each as the page is
+// drawn.
 TEST_F(PrintTest, ImagesKeepTheirCompressedDataWherePostScriptReadsIt) {
   const int width = 200, height = 150;
   struct Row {
@@ -353,13 +354,15 @@ TEST_F(PrintTest, ImagesKeepTheirCompressedDataWherePostScriptReadsIt) {
     int components, predictor;
     std::string extra;  // more of the image's dictionary
     bool passedOn;
+    bool damaged = false;  // 64 bytes in the middle of the data overwritten
   } rows[] = {{"RGB, PNG predictors", "/DeviceRGB", 3, 15, "", true},
               {"gray, TIFF predictor", "/DeviceGray", 1, 2, "", true},
               {"CMYK, no predictor", "/DeviceCMYK", 4, 1, "", true},
               {"ICC-based RGB", "[/ICCBased 6 0 R]", 3, 12, "", true},
               {"indexed", "[/Indexed /DeviceRGB 255 " + Palette() + "]", 1, 1, "", false},
               {"RGB with an inverting Decode", "/DeviceRGB", 3, 1, "/Decode [1 0 1 0 1 0]", false},
-              {"predictor with other columns", "/DeviceRGB", 3, 15, "", false}};
+              {"predictor with other columns", "/DeviceRGB", 3, 15, "", false},
+              {"damaged data", "/DeviceRGB", 3, 15, "", false, true}};
   for (const Row& row : rows) {
     const int columns = std::string(row.name) == "predictor with other columns" ? 100 : width;
     const std::string parms = row.predictor == 1
@@ -367,12 +370,14 @@ TEST_F(PrintTest, ImagesKeepTheirCompressedDataWherePostScriptReadsIt) {
                                   : " /DecodeParms << /Predictor " + std::to_string(row.predictor) +
                                         " /Colors " + std::to_string(row.components) +
                                         " /Columns " + std::to_string(columns) + " >>";
+    std::string data = Deflated(
+        Predicted(Samples(width, height, row.components), columns, row.components, row.predictor));
+    for (size_t i = 0; row.damaged && i < 64; ++i) data[data.size() / 2 + i] = '\x5a';
     const std::string image =
         StreamObject("/Type /XObject /Subtype /Image /Width " + std::to_string(width) +
                          " /Height " + std::to_string(height) + " /ColorSpace " + row.colorSpace +
                          " /BitsPerComponent 8 /Filter /FlateDecode" + parms + " " + row.extra,
-                     Deflated(Predicted(Samples(width, height, row.components), columns,
-                                        row.components, row.predictor)));
+                     data);
     // A profile the engine cannot read: the space is drawn as its alternate.
     const std::string icc = StreamObject("/N 3 /Alternate /DeviceRGB", "");
     const Bytes pdf = HandPdf("<< /XObject << /Im 5 0 R >> >>", "q 400 0 0 300 100 300 cm /Im Do Q",
