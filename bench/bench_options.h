@@ -19,4 +19,8 @@ struct BenchOptions {
   // pdftocairo built for i386 like the filters, when one is at hand: the EPS
   // output is compared with the same engine of the same build as well.
   std::string pdftocairo32;
+  // The Windows build's filterhost.exe and the program that runs it (Wine),
+  // for the place command's figures under Wine.
+  std::string windowsFilterhost;
+  std::string wine = "wine";
 };

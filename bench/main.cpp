@@ -19,14 +19,16 @@ const char kUsage[] =
     "usage: placebench FOLDER [--runs N] [--size WxH]\n"
     "                  [--eps-only | --pdf-only | --preview-only | --strip-only |\n"
     "                   --large-page-only]\n"
-    "                  [--pdftocairo-i386 PROGRAM]\n"
+    "                  [--pdftocairo-i386 PROGRAM] [--windows-filterhost EXE [--wine PROGRAM]]\n"
     "  FOLDER      where the inputs and the peers' outputs are written\n"
     "  --runs N    timed runs of each case after one to warm up (default 5)\n"
     "  --size WxH  size of the EPS images (default 6000x4000)\n"
     "  --preview-only  of the PDF figures, only the preview rasters\n"
     "  --strip-only    of the PDF figures, only the dialog's page list\n"
     "  --large-page-only  of the PDF figures, only the page too large for one surface\n"
-    "  --pdftocairo-i386 PROGRAM  a 32-bit pdftocairo to compare the EPS output with too\n";
+    "  --pdftocairo-i386 PROGRAM  a 32-bit pdftocairo to compare the EPS output with too\n"
+    "  --windows-filterhost EXE  the Windows filterhost.exe to time the place command with\n"
+    "  --wine PROGRAM  what runs it (default wine)\n";
 
 bool ParseOptions(int argc, char** argv, BenchOptions* options) {
   for (int i = 1; i < argc; ++i) {
@@ -37,6 +39,10 @@ bool ParseOptions(int argc, char** argv, BenchOptions* options) {
       if (sscanf(argv[++i], "%dx%d", &options->width, &options->height) != 2) return false;
     } else if (arg == "--pdftocairo-i386" && i + 1 < argc) {
       options->pdftocairo32 = argv[++i];
+    } else if (arg == "--windows-filterhost" && i + 1 < argc) {
+      options->windowsFilterhost = argv[++i];
+    } else if (arg == "--wine" && i + 1 < argc) {
+      options->wine = argv[++i];
     } else if (arg == "--eps-only") {
       options->pdf = false;
     } else if (arg == "--pdf-only") {

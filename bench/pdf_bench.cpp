@@ -9,6 +9,7 @@
 #include "memory_use.h"
 #include "pdf_inputs.h"
 #include "pdf_runs.h"
+#include "place_command.h"
 #include "peer_program.h"
 #include "table.h"
 
@@ -56,6 +57,24 @@ std::vector<std::string> PdftocairoEps(const std::string& program, const Page& p
   return {program, "-eps", "-f", "1", "-l", "1", page.path, output};
 }
 
+// A photograph's preview, which draws the image scaled down: the Flate one
+// at most half the bare render's time, the JPEG one, decoded at a reduced
+// size, within 1.5x of mutool at the same resolution.
+void PhotoTargets(const Page& page, int dpi, const Timing& ours, const Timing& bare,
+                  const Timing& mutool, std::vector<std::string>* targets) {
+  std::string name = page.name + " at " + std::to_string(dpi) + " dpi: preview ";
+  if (page.name == "large photo" && ours.ok && bare.ok) {
+    bool met = ours.median <= 0.5 * bare.median;
+    targets->push_back(name + Ratio(ours, bare) +
+                       " of the bare render (at most 0.50x): " + (met ? "met" : "NOT MET"));
+  }
+  if (page.name == "large JPEG photo" && ours.ok && mutool.ok) {
+    bool met = ours.median <= 1.5 * mutool.median;
+    targets->push_back(name + Ratio(ours, mutool) +
+                       " of mutool draw (at most 1.5x): " + (met ? "met" : "NOT MET"));
+  }
+}
+
 // The preview raster against the engine drawing the same page at the same
 // size, and against the peers drawing it at the same resolution.
 void MeasureRasters(PagePlacer* placer, const std::vector<Page>& pages, const BenchOptions& o,
@@ -80,6 +99,7 @@ void MeasureRasters(PagePlacer* placer, const std::vector<Page>& pages, const Be
                            Ratio(ours, bare) +
                            " of the bare render (at most 1.15x): " + (met ? "met" : "NOT MET"));
       }
+      PhotoTargets(page, dpi, ours, bare, mutool, targets);
     }
   }
 }
@@ -259,11 +279,13 @@ bool RunPdfBench(const BenchOptions& options) {
   std::vector<Page> pages = {{"text and vector art", options.folder + "/text_art.pdf"},
                              {"text and translucent art", options.folder + "/translucent.pdf"},
                              {"large photo", options.folder + "/photo.pdf"},
+                             {"large JPEG photo", options.folder + "/photo_jpeg.pdf"},
                              {"24-megapixel photo", options.folder + "/photo24.pdf"}};
   std::vector<StripDocument> strips;
   if (!WriteTextAndArtPdf(pages[0].path, 1, false) || !WriteTextAndArtPdf(pages[1].path, 1, true) ||
-      !WritePhotoPdf(pages[2].path, 3000, 4000) || !WritePhotoPdf(pages[3].path, 4000, 6000) ||
-      !WriteStripDocuments(options.folder, &strips)) {
+      !WritePhotoPdf(pages[2].path, 3000, 4000) ||
+      !WritePhotoPdf(pages[3].path, 3000, 4000, true) ||
+      !WritePhotoPdf(pages[4].path, 4000, 6000) || !WriteStripDocuments(options.folder, &strips)) {
     fprintf(stderr, "placebench: cannot write the PDF inputs into %s\n", options.folder.c_str());
     return false;
   }
@@ -281,6 +303,7 @@ bool RunPdfBench(const BenchOptions& options) {
     MeasurePlacementAt300(&placer, pages, options);
     MeasureStrip(&placer, strips, options);
     MeasureLargePage(&placer, options);
+    MeasurePlaceCommand("large photo", pages[2].path, options, &targets);
   }
   printf("\nTargets:\n");
   for (const std::string& target : targets) printf("- %s\n", target.c_str());

@@ -116,6 +116,50 @@ TEST_F(DrawTest, RenderedPageEqualsPopplersOwnRender) {
   }
 }
 
+// An image drawn at half its size or less is scaled down by the engine's box
+// filter before cairo draws it, a JPEG decoded at a reduced size first,
+// where cairo alone scaled it before: the page stays within a small
+// tolerance of poppler and cairo drawing it that way (on average within
+// half a level of 255; a Flate image nowhere more than 12 off, a JPEG, whose
+// grain the reduced decoding smooths otherwise, in under 2 % of the image's
+// pixels more than 16 off and nowhere more than 64), and an image drawn
+// nearer its size is drawn exactly as they draw it.
+TEST_F(DrawTest, ImagesDrawnSmallStayCloseToCairosOwnScaling) {
+  struct Row {
+    const char* name;
+    bool jpeg;
+    PdfFixed factor;  // 1200 pixels drawn 300 points wide, times this
+    int limit;        // no channel further off than this
+    double share;     // of the image's pixels, those more than 16 off
+  } rows[] = {{"Flate, a quarter of its size", false, 65536, 12, 0},
+              {"Flate, an eighth", false, 32768, 12, 0},
+              {"JPEG, a quarter, decoded at a quarter", true, 65536, 64, 0.02},
+              {"JPEG, an eighth, decoded at an eighth", true, 32768, 64, 0.02},
+              {"JPEG, two thirds, drawn by cairo", true, 4 * 65536 * 2 / 3, 0, 0}};
+  for (const Row& row : rows) {
+    CairoPage page;
+    page.photoSide = 1200;
+    page.photoJpeg = row.jpeg;
+    const std::string file = folder_.Path(std::string(row.name) + ".pdf");
+    WriteCairoPdf(file, {page});
+    Acquire(file);
+    const double scale = row.factor / 65536.0;
+    const int width = static_cast<int>(612 * scale), height = static_cast<int>(792 * scale);
+    Raster drawn(width, height, kWhite);
+    ASSERT_EQ(DrawThroughLibrary(page_, Scaled(matrix_, row.factor), &drawn), 0) << row.name;
+    const Raster direct = DrawWithPoppler(file, 0, scale, width, height);
+    const double imagePixels = 300 * scale * 300 * scale;
+    EXPECT_EQ(CountDifferent(drawn, direct, row.limit), 0) << row.name;
+    EXPECT_LE(CountDifferent(drawn, direct, 16), row.share * imagePixels) << row.name;
+    EXPECT_LE(MeanDifference(drawn, direct), 0.5) << row.name;
+    EXPECT_GT(CountDifferent(drawn, Raster(width, height, kWhite), 48), width * height / 10)
+        << row.name << ": the image is drawn";
+    EXPECT_EQ(InFrame([&] { PDPageRelease(page_); }), 0);
+    page_ = nullptr;
+    CloseFile(opened_);
+  }
+}
+
 // Damaged compressed image data is drawn as poppler's own decoder reads it:
 // everything before the damage, and what that decoder makes of the rest.
 TEST_F(DrawTest, DamagedFlateImagesDrawAsPopplersDecoderReadsThem) {

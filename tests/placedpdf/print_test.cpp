@@ -2,6 +2,8 @@
 // Printing pages as PostScript: records, font procedures, bounding boxes,
 // failures, and the picture Ghostscript makes of the output.
 #include <gtest/gtest.h>
+#include <stdio.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <fstream>
@@ -141,6 +143,68 @@ Raster GhostscriptPicture(const std::string& eps, const std::string& ppm, int dp
   return picture;
 }
 
+// Interleaved 8-bit samples of a width x height image: smooth ramps with
+// some grain, each channel its own.
+std::string Samples(int width, int height, int components) {
+  std::string samples;
+  uint32_t grain = 99;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (int c = 0; c < components; ++c) {
+        grain = grain * 1103515245u + 12345u;
+        const int ramp = (c % 2 ? x * 200 / width : y * 200 / height) + 20 * c;
+        samples += static_cast<char>((ramp + (grain >> 29)) & 255);
+      }
+    }
+  }
+  return samples;
+}
+
+// The samples as a Flate stream's data is before compression: each sample
+// less the one a pixel before (predictor 2), or rows led by a PNG filter
+// tag, None, Sub and Up in turns (10 and above), or as they are (1).
+std::string Predicted(const std::string& samples, int width, int components, int predictor) {
+  if (predictor == 1) return samples;
+  const size_t rowBytes = size_t(width) * components;
+  std::string out;
+  for (size_t row = 0; row * rowBytes < samples.size(); ++row) {
+    const char* line = samples.data() + row * rowBytes;
+    const int tag = static_cast<int>(row % 3);
+    const bool png = predictor >= 10;
+    if (png) out += static_cast<char>(tag);
+    for (size_t i = 0; i < rowBytes; ++i) {
+      char before = 0;
+      if (predictor == 2 || (png && tag == 1)) {
+        before = i >= size_t(components) ? line[i - components] : 0;
+      }
+      if (png && tag == 2) before = row > 0 ? line[i - rowBytes] : 0;
+      out += static_cast<char>(line[i] - before);
+    }
+  }
+  return out;
+}
+
+std::string Deflated(const std::string& data) {
+  uLongf size = compressBound(data.size());
+  std::string out(size, '\0');
+  EXPECT_EQ(compress(reinterpret_cast<Bytef*>(out.data()), &size,
+                     reinterpret_cast<const Bytef*>(data.data()), data.size()),
+            Z_OK);
+  out.resize(size);
+  return out;
+}
+
+// A palette of 256 RGB entries, in hex.
+std::string Palette() {
+  std::string hex = "<";
+  char entry[8];
+  for (int i = 0; i < 256; ++i) {
+    snprintf(entry, sizeof entry, "%02x%02x%02x", i, 255 - i, (i * 7) & 255);
+    hex += entry;
+  }
+  return hex + ">";
+}
+
 class PrintTest : public LibraryTest {
  protected:
   void SetUp() override {
@@ -274,6 +338,68 @@ TEST_F(PrintTest, GhostscriptDrawsThePrintedPageLikeThePage) {
     EXPECT_LT(CountDifferent(picture, page, 48), pixels / 100) << row.file;
     EXPECT_GT(CountDifferent(picture, Raster(row.width, row.height, {255, 255, 255}), 48), 1000)
         << row.file << ": the picture is not blank";
+    CloseFile(opened_);
+  }
+}
+
+// An image of 8-bit gray, RGB or CMYK samples keeps its Flate data in the
+// EPS, with the predictor it was written with; other images, and damaged
+// data, which PostScript would fail on, are encoded again from their
+// samples as the engine reads them. Ghostscript draws each as the page is
+// drawn.
+TEST_F(PrintTest, ImagesKeepTheirCompressedDataWherePostScriptReadsIt) {
+  const int width = 200, height = 150;
+  struct Row {
+    const char* name;
+    std::string colorSpace;
+    int components, predictor;
+    std::string extra;  // more of the image's dictionary
+    bool passedOn;
+    bool damaged = false;  // 64 bytes in the middle of the data overwritten
+  } rows[] = {{"RGB, PNG predictors", "/DeviceRGB", 3, 15, "", true},
+              {"gray, TIFF predictor", "/DeviceGray", 1, 2, "", true},
+              {"CMYK, no predictor", "/DeviceCMYK", 4, 1, "", true},
+              {"ICC-based RGB", "[/ICCBased 6 0 R]", 3, 12, "", true},
+              {"indexed", "[/Indexed /DeviceRGB 255 " + Palette() + "]", 1, 1, "", false},
+              {"RGB with an inverting Decode", "/DeviceRGB", 3, 1, "/Decode [1 0 1 0 1 0]", false},
+              {"predictor with other columns", "/DeviceRGB", 3, 15, "", false},
+              {"damaged data", "/DeviceRGB", 3, 15, "", false, true}};
+  for (const Row& row : rows) {
+    const int columns = std::string(row.name) == "predictor with other columns" ? 100 : width;
+    const std::string parms = row.predictor == 1
+                                  ? ""
+                                  : " /DecodeParms << /Predictor " + std::to_string(row.predictor) +
+                                        " /Colors " + std::to_string(row.components) +
+                                        " /Columns " + std::to_string(columns) + " >>";
+    std::string data = Deflated(
+        Predicted(Samples(width, height, row.components), columns, row.components, row.predictor));
+    for (size_t i = 0; row.damaged && i < 64; ++i) data[data.size() / 2 + i] = '\x5a';
+    const std::string image =
+        StreamObject("/Type /XObject /Subtype /Image /Width " + std::to_string(width) +
+                         " /Height " + std::to_string(height) + " /ColorSpace " + row.colorSpace +
+                         " /BitsPerComponent 8 /Filter /FlateDecode" + parms + " " + row.extra,
+                     data);
+    // A profile the engine cannot read: the space is drawn as its alternate.
+    const std::string icc = StreamObject("/N 3 /Alternate /DeviceRGB", "");
+    const Bytes pdf = HandPdf("<< /XObject << /Im 5 0 R >> >>", "q 400 0 0 300 100 300 cm /Im Do Q",
+                              {image, icc});
+    const std::string file = folder_.Path(std::string(row.name) + ".pdf");
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
+    Open(file);
+    PrintJob job(opened_.document, {{0, 0, PdfAllPages}});
+    ASSERT_EQ(job.Run(), 0) << row.name;
+    const std::string passed = "<< /Predictor " + std::to_string(row.predictor) + " /Colors " +
+                               std::to_string(row.components) + " /BitsPerComponent 8 /Columns " +
+                               std::to_string(width) + " >>";
+    EXPECT_EQ(job.output.find(passed) != std::string::npos, row.passedOn) << row.name;
+    const std::string eps = file + ".eps";
+    std::ofstream(eps, std::ios::binary) << job.output;
+    const Raster picture = GhostscriptPicture(eps, file + ".ppm", 36);
+    const Raster page = DrawWithPoppler(file, 0, 0.5, 306, 396);
+    EXPECT_LE(MeanDifference(picture, page), 2.0) << row.name;
+    EXPECT_GT(CountDifferent(picture, Raster(306, 396, {255, 255, 255}), 48), 25000)
+        << row.name << ": the picture is not blank";
     CloseFile(opened_);
   }
 }

@@ -112,3 +112,15 @@ int CountDifferent(const Raster& a, const Raster& b, int tolerance) {
   }
   return count;
 }
+
+double MeanDifference(const Raster& a, const Raster& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return 255;
+  double sum = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      const Rgb p = a.At(x, y), q = b.At(x, y);
+      sum += abs(p.red - q.red) + abs(p.green - q.green) + abs(p.blue - q.blue);
+    }
+  }
+  return sum / (3.0 * a.Width() * a.Height());
+}

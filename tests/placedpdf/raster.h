@@ -46,3 +46,7 @@ Raster DrawWithPoppler(const std::string& file, int index, double scale, int wid
 // The number of pixels whose channels differ from the other raster's by
 // more than tolerance.
 int CountDifferent(const Raster& a, const Raster& b, int tolerance);
+
+// The mean difference of the channels of two rasters of one size, from 0
+// to 255; 255 when their sizes differ.
+double MeanDifference(const Raster& a, const Raster& b);

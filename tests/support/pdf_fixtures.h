@@ -24,8 +24,10 @@ struct CairoPage {
   // A red square of side squareSide at (squareX, squareY) from the top-left.
   double squareX = 100, squareY = 100, squareSide = 0;
   // A photograph-like image of photoSide x photoSide pixels, which cairo
-  // stores Flate-compressed, drawn 300 points wide at (72, 72).
+  // stores Flate-compressed (or as a JPEG of quality 90 when photoJpeg is
+  // set), drawn 300 points wide at (72, 72).
   int photoSide = 0;
+  bool photoJpeg = false;
 };
 
 void WriteCairoPdf(const std::string& path, const std::vector<CairoPage>& pages);
