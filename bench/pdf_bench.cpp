@@ -253,6 +253,13 @@ bool WriteStripDocuments(const std::string& folder, std::vector<StripDocument>* 
   return true;
 }
 
+bool OpenPlacer(PagePlacer* placer) {
+  std::string error;
+  if (placer->Open(&error)) return true;
+  fprintf(stderr, "placebench: %s\n", error.c_str());
+  return false;
+}
+
 // The page list or the large page alone.
 bool RunStripOrLargePage(const BenchOptions& options) {
   std::vector<StripDocument> documents;
@@ -261,11 +268,7 @@ bool RunStripOrLargePage(const BenchOptions& options) {
     return false;
   }
   PagePlacer placer;
-  std::string error;
-  if (!placer.Open(&error)) {
-    fprintf(stderr, "placebench: %s\n", error.c_str());
-    return false;
-  }
+  if (!OpenPlacer(&placer)) return false;
   printf("\n## PDF placement\n");
   if (options.stripOnly) MeasureStrip(&placer, documents, options);
   if (options.largePageOnly) MeasureLargePage(&placer, options);
@@ -290,11 +293,7 @@ bool RunPdfBench(const BenchOptions& options) {
     return false;
   }
   PagePlacer placer;
-  std::string error;
-  if (!placer.Open(&error)) {
-    fprintf(stderr, "placebench: %s\n", error.c_str());
-    return false;
-  }
+  if (!OpenPlacer(&placer)) return false;
   printf("\n## PDF placement, A4 pages\n");
   std::vector<std::string> targets;
   MeasureRasters(&placer, pages, options, &targets);

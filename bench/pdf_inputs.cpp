@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-// After stdio.h, which it needs.
-#include <jpeglib.h>
+#include "jpeg_data.h"
 
 namespace {
 
@@ -87,42 +86,6 @@ cairo_surface_t* PhotoImage(int width, int height) {
   return image;
 }
 
-// The image as a JPEG, set as its mime data, which cairo's PDF writer
-// embeds as it is (DCTDecode) instead of compressing the pixels.
-bool AttachJpeg(cairo_surface_t* image) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* bytes = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &bytes, &size);
-  info.image_width = cairo_image_surface_get_width(image);
-  info.image_height = cairo_image_surface_get_height(image);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  const unsigned char* data = cairo_image_surface_get_data(image);
-  int stride = cairo_image_surface_get_stride(image);
-  std::vector<unsigned char> row(size_t(info.image_width) * 3);
-  while (info.next_scanline < info.image_height) {
-    auto* pixels = reinterpret_cast<const uint32_t*>(data + size_t(info.next_scanline) * stride);
-    for (size_t x = 0; x < info.image_width; ++x) {
-      row[3 * x] = uint8_t(pixels[x] >> 16);
-      row[3 * x + 1] = uint8_t(pixels[x] >> 8);
-      row[3 * x + 2] = uint8_t(pixels[x]);
-    }
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  return cairo_surface_set_mime_data(image, CAIRO_MIME_TYPE_JPEG, bytes, size, free, bytes) ==
-         CAIRO_STATUS_SUCCESS;
-}
-
 bool Finish(cairo_t* cr, cairo_surface_t* surface) {
   cairo_destroy(cr);
   cairo_surface_finish(surface);
@@ -160,7 +123,7 @@ bool WritePhotoPdf(const std::string& path, int width, int height, bool jpeg) {
   cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), kA4Width, kA4Height);
   cairo_t* cr = cairo_create(surface);
   cairo_surface_t* photo = PhotoImage(width, height);
-  if (jpeg && !AttachJpeg(photo)) {
+  if (jpeg && !AttachJpegData(photo)) {
     cairo_surface_destroy(photo);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

@@ -10,46 +10,9 @@
 
 #include <vector>
 
-// After stdio.h, which it needs.
-#include <jpeglib.h>
+#include "jpeg_data.h"
 
 namespace {
-
-// The image as a JPEG, set as its mime data, which cairo's PDF writer embeds
-// as it is (DCTDecode).
-void AttachJpeg(cairo_surface_t* image) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* bytes = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &bytes, &size);
-  info.image_width = cairo_image_surface_get_width(image);
-  info.image_height = cairo_image_surface_get_height(image);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  const unsigned char* data = cairo_image_surface_get_data(image);
-  const int stride = cairo_image_surface_get_stride(image);
-  std::vector<unsigned char> row(info.image_width * 3);
-  while (info.next_scanline < info.image_height) {
-    auto* pixels = reinterpret_cast<const uint32_t*>(data + info.next_scanline * stride);
-    for (size_t x = 0; x < info.image_width; ++x) {
-      row[3 * x] = static_cast<unsigned char>(pixels[x] >> 16);
-      row[3 * x + 1] = static_cast<unsigned char>(pixels[x] >> 8);
-      row[3 * x + 2] = static_cast<unsigned char>(pixels[x]);
-    }
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  EXPECT_EQ(cairo_surface_set_mime_data(image, CAIRO_MIME_TYPE_JPEG, bytes, size, free, bytes),
-            CAIRO_STATUS_SUCCESS);
-}
 
 // Smooth colours with a little grain, every pixel different from the next.
 void DrawPhoto(cairo_t* cr, int side, bool jpeg) {
@@ -67,7 +30,9 @@ void DrawPhoto(cairo_t* cr, int side, bool jpeg) {
     }
   }
   cairo_surface_mark_dirty(photo);
-  if (jpeg) AttachJpeg(photo);
+  if (jpeg) {
+    EXPECT_TRUE(AttachJpegData(photo));
+  }
   cairo_save(cr);
   cairo_translate(cr, 72, 72);
   cairo_scale(cr, 300.0 / side, 300.0 / side);
