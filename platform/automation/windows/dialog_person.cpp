@@ -160,23 +160,31 @@ bool DialogPerson::Act(const std::function<void()>& work) {
 // The mouse's messages, posted as a mouse's are, so that they reach the
 // window through its thread's loop; the call returns once the loop has
 // taken them.
-bool DialogPerson::ClickAt(HWND window, POINT at) {
-  if (!IsWindow(window)) return false;
+namespace {
+
+// The mouse moved to at, then the left button pressed and let go once, or
+// twice as a double-click.
+void PostClicks(HWND window, POINT at, bool twice) {
   LPARAM where = MAKELPARAM(at.x, at.y);
   PostMessageA(window, WM_MOUSEMOVE, 0, where);
   PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
   PostMessageA(window, WM_LBUTTONUP, 0, where);
+  if (!twice) return;
+  PostMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, where);
+  PostMessageA(window, WM_LBUTTONUP, 0, where);
+}
+
+}  // namespace
+
+bool DialogPerson::ClickAt(HWND window, POINT at) {
+  if (!IsWindow(window)) return false;
+  PostClicks(window, at, false);
   return form_->Settle();
 }
 
 bool DialogPerson::DoubleClickAt(HWND window, POINT at) {
   if (!IsWindow(window)) return false;
-  LPARAM where = MAKELPARAM(at.x, at.y);
-  PostMessageA(window, WM_MOUSEMOVE, 0, where);
-  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
-  PostMessageA(window, WM_LBUTTONUP, 0, where);
-  PostMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, where);
-  PostMessageA(window, WM_LBUTTONUP, 0, where);
+  PostClicks(window, at, true);
   return form_->Settle();
 }
 
