@@ -40,9 +40,18 @@ std::string AbsolutePath(const std::string& path);
 // The path as UTF-8, for a file whose text is UTF-8: converted from the ANSI
 // code page on Windows, as it is on Linux.
 std::string PathAsUtf8(const std::string& path);
+enum class NewFolder { Made, Exists, NoParent, Failed };
+// Makes the folder at path, not the ones above it: Exists when something
+// lies there, NoParent when the folder above is missing; the reason in
+// *error when it fails.
+NewFolder MakeFolder(const std::string& path, std::string* error);
+bool IsFolder(const std::string& path);
+// The folder above path; empty when path has none.
+std::string ParentFolder(const std::string& path);
 // Makes the folder and the folders above it that are missing; *made tells
 // whether the folder itself was made. False, with the reason in *error, when
-// it cannot, or when something other than a folder lies there.
+// it cannot, or when something other than a folder lies there. (In
+// folders.cpp, over the calls above.)
 bool MakeFolders(const std::string& folder, bool* made, std::string* error);
 // Removes a folder if it is empty.
 void RemoveEmptyFolder(const std::string& folder);

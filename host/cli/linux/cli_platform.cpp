@@ -49,41 +49,25 @@ std::string AbsolutePath(const std::string& path) {
 
 std::string PathAsUtf8(const std::string& path) { return path; }
 
-namespace {
-
 bool IsFolder(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-int MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0777) == 0 ? 0 : errno; }
+NewFolder MakeFolder(const std::string& path, std::string* error) {
+  if (mkdir(path.c_str(), 0777) == 0) return NewFolder::Made;
+  if (errno == EEXIST) return NewFolder::Exists;
+  *error = strerror(errno);
+  return errno == ENOENT ? NewFolder::NoParent : NewFolder::Failed;
+}
 
-// The folder above path; empty when path has none.
-std::string Parent(std::string path) {
+std::string ParentFolder(const std::string& folder) {
+  std::string path = folder;
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   size_t start = FileNameStart(path);
   if (start == 0) return "";
   while (start > 1 && path[start - 1] == '/') --start;
   return path.substr(0, start);
-}
-
-}  // namespace
-
-bool MakeFolders(const std::string& folder, bool* made, std::string* error) {
-  *made = false;
-  int reason = MakeFolder(folder);
-  std::string parent = Parent(folder);
-  if (reason == ENOENT && !parent.empty() && parent != folder) {
-    bool parentMade = false;
-    if (!MakeFolders(parent, &parentMade, error)) return false;
-    reason = MakeFolder(folder);
-  }
-  if (reason == 0 || (reason == EEXIST && IsFolder(folder))) {
-    *made = reason == 0;
-    return true;
-  }
-  *error = reason == EEXIST ? folder + " is not a folder" : strerror(reason);
-  return false;
 }
 
 void RemoveEmptyFolder(const std::string& folder) { rmdir(folder.c_str()); }

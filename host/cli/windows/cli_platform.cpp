@@ -29,36 +29,6 @@ namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-// The folder above path: up to the separators before its last name, with
-// the separator of a root kept (C:\ or \ alone); empty when path has none.
-std::string Parent(const std::string& path) {
-  const char* begin = path.c_str();
-  size_t end = std::string::npos, run = std::string::npos;
-  bool colonBeforeRun = false, colonBeforeEnd = false, previousColon = false;
-  for (const char* at = begin; *at; at = CharNextA(at)) {
-    if (IsSeparator(*at) && run == std::string::npos) {
-      run = size_t(at - begin);
-      colonBeforeRun = previousColon;
-    } else if (!IsSeparator(*at) && run != std::string::npos) {
-      end = run;
-      colonBeforeEnd = colonBeforeRun;
-      run = std::string::npos;
-    }
-    previousColon = *at == ':';
-  }
-  if (end == std::string::npos) return "";
-  return path.substr(0, end == 0 || colonBeforeEnd ? end + 1 : end);
-}
-
-bool IsFolder(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-DWORD MakeFolder(const std::string& path) {
-  return CreateDirectoryA(path.c_str(), nullptr) ? 0 : GetLastError();
-}
-
 }  // namespace
 
 size_t FileNameStart(const std::string& path) {
@@ -85,22 +55,38 @@ std::string PathAsUtf8(const std::string& path) {
   return utf8;
 }
 
-// A drive's root is no folder CreateDirectoryA makes, but it is a folder.
-bool MakeFolders(const std::string& folder, bool* made, std::string* error) {
-  *made = false;
-  DWORD reason = MakeFolder(folder);
-  std::string parent = Parent(folder);
-  if (reason == ERROR_PATH_NOT_FOUND && !parent.empty() && parent != folder) {
-    bool parentMade = false;
-    if (!MakeFolders(parent, &parentMade, error)) return false;
-    reason = MakeFolder(folder);
+// The folder above path: up to the separators before its last name, with
+// the separator of a root kept (C:\ or \ alone); empty when path has none.
+std::string ParentFolder(const std::string& path) {
+  const char* begin = path.c_str();
+  size_t end = std::string::npos, run = std::string::npos;
+  bool colonBeforeRun = false, colonBeforeEnd = false, previousColon = false;
+  for (const char* at = begin; *at; at = CharNextA(at)) {
+    if (IsSeparator(*at) && run == std::string::npos) {
+      run = size_t(at - begin);
+      colonBeforeRun = previousColon;
+    } else if (!IsSeparator(*at) && run != std::string::npos) {
+      end = run;
+      colonBeforeEnd = colonBeforeRun;
+      run = std::string::npos;
+    }
+    previousColon = *at == ':';
   }
-  if (reason == 0 || IsFolder(folder)) {
-    *made = reason == 0;
-    return true;
-  }
-  *error = reason == ERROR_ALREADY_EXISTS ? folder + " is not a folder" : SystemMessage(reason);
-  return false;
+  if (end == std::string::npos) return "";
+  return path.substr(0, end == 0 || colonBeforeEnd ? end + 1 : end);
+}
+
+bool IsFolder(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+NewFolder MakeFolder(const std::string& path, std::string* error) {
+  if (CreateDirectoryA(path.c_str(), nullptr)) return NewFolder::Made;
+  const DWORD reason = GetLastError();
+  if (reason == ERROR_ALREADY_EXISTS) return NewFolder::Exists;
+  *error = SystemMessage(reason);
+  return reason == ERROR_PATH_NOT_FOUND ? NewFolder::NoParent : NewFolder::Failed;
 }
 
 void RemoveEmptyFolder(const std::string& folder) { RemoveDirectoryA(folder.c_str()); }
