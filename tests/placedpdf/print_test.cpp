@@ -343,27 +343,32 @@ TEST_F(PrintTest, GhostscriptDrawsThePrintedPageLikeThePage) {
 }
 
 // An image of 8-bit gray, RGB or CMYK samples keeps its Flate data in the
-// EPS, with the predictor it was written with; other images, and damaged
-// data, which PostScript would fail on, are encoded again from their
-// samples as the engine reads them. Ghostscript draws each as the page is
-// drawn.
+// EPS, with the predictor it was written with; data without a predictor is
+// compressed again with the PNG Up filter, from the samples as the engine
+// reads them, damaged or not. Other images, damaged data with a predictor,
+// which PostScript would fail on, and an image with a mask of colours are
+// encoded again from what the engine draws. Ghostscript draws each as the
+// page is drawn.
 TEST_F(PrintTest, ImagesKeepTheirCompressedDataWherePostScriptReadsIt) {
   const int width = 200, height = 150;
   struct Row {
     const char* name;
     std::string colorSpace;
     int components, predictor;
-    std::string extra;  // more of the image's dictionary
-    bool passedOn;
+    std::string extra;     // more of the image's dictionary
+    int predictorInEps;    // 0: the data is not passed on
     bool damaged = false;  // 64 bytes in the middle of the data overwritten
-  } rows[] = {{"RGB, PNG predictors", "/DeviceRGB", 3, 15, "", true},
-              {"gray, TIFF predictor", "/DeviceGray", 1, 2, "", true},
-              {"CMYK, no predictor", "/DeviceCMYK", 4, 1, "", true},
-              {"ICC-based RGB", "[/ICCBased 6 0 R]", 3, 12, "", true},
-              {"indexed", "[/Indexed /DeviceRGB 255 " + Palette() + "]", 1, 1, "", false},
-              {"RGB with an inverting Decode", "/DeviceRGB", 3, 1, "/Decode [1 0 1 0 1 0]", false},
-              {"predictor with other columns", "/DeviceRGB", 3, 15, "", false},
-              {"damaged data", "/DeviceRGB", 3, 15, "", false, true}};
+  } rows[] = {{"RGB, PNG predictors", "/DeviceRGB", 3, 15, "", 15},
+              {"gray, TIFF predictor", "/DeviceGray", 1, 2, "", 2},
+              {"CMYK, no predictor", "/DeviceCMYK", 4, 1, "", 12},
+              {"RGB, no predictor", "/DeviceRGB", 3, 1, "", 12},
+              {"ICC-based RGB", "[/ICCBased 6 0 R]", 3, 12, "", 12},
+              {"indexed", "[/Indexed /DeviceRGB 255 " + Palette() + "]", 1, 1, "", 0},
+              {"RGB with an inverting Decode", "/DeviceRGB", 3, 1, "/Decode [1 0 1 0 1 0]", 0},
+              {"RGB with a mask of colours", "/DeviceRGB", 3, 1, "/Mask [0 255 0 40 0 255]", 0},
+              {"predictor with other columns", "/DeviceRGB", 3, 15, "", 0},
+              {"damaged data", "/DeviceRGB", 3, 15, "", 0, true},
+              {"damaged data, no predictor", "/DeviceRGB", 3, 1, "", 12, true}};
   for (const Row& row : rows) {
     const int columns = std::string(row.name) == "predictor with other columns" ? 100 : width;
     const std::string parms = row.predictor == 1
@@ -389,10 +394,10 @@ TEST_F(PrintTest, ImagesKeepTheirCompressedDataWherePostScriptReadsIt) {
     Open(file);
     PrintJob job(opened_.document, {{0, 0, PdfAllPages}});
     ASSERT_EQ(job.Run(), 0) << row.name;
-    const std::string passed = "<< /Predictor " + std::to_string(row.predictor) + " /Colors " +
+    const std::string passed = "<< /Predictor " + std::to_string(row.predictorInEps) + " /Colors " +
                                std::to_string(row.components) + " /BitsPerComponent 8 /Columns " +
                                std::to_string(width) + " >>";
-    EXPECT_EQ(job.output.find(passed) != std::string::npos, row.passedOn) << row.name;
+    EXPECT_EQ(job.output.find(passed) != std::string::npos, row.predictorInEps != 0) << row.name;
     const std::string eps = file + ".eps";
     std::ofstream(eps, std::ios::binary) << job.output;
     const Raster picture = GhostscriptPicture(eps, file + ".ppm", 36);
