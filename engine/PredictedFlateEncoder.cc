@@ -18,7 +18,6 @@
 #include <cstring>
 #include <new>
 #include <system_error>
-#include <thread>
 
 #include "PredictedFlateEncoder.h"
 
@@ -40,6 +39,8 @@ int blockRows(size_t rowBytes, int rows)
     return static_cast<int>(std::min<size_t>(fit, static_cast<size_t>(std::max(rows, 1))));
 }
 
+// As many blocks in hand as there are threads to compress them, within
+// bounds: each holds about two megabytes.
 size_t blocksAtOnce()
 {
     const unsigned int cores = std::thread::hardware_concurrency();
@@ -48,6 +49,8 @@ size_t blocksAtOnce()
 
 } // namespace
 
+// Its buffers are kept from one use to the next: a large allocation is a
+// call of the system's on Windows.
 struct PredictedFlateEncoder::Block
 {
     std::vector<unsigned char> samples; // rows as they came
@@ -58,6 +61,7 @@ struct PredictedFlateEncoder::Block
     unsigned long checksum = 0;
     size_t filteredLength = 0;
     bool compressedWell = false;
+    bool done = false;
 };
 
 namespace {
@@ -100,29 +104,33 @@ bool deflateRows(const std::vector<unsigned char> &filtered, bool last, std::vec
     return done;
 }
 
-std::unique_ptr<Block> compressBlock(std::unique_ptr<Block> block)
+// filtered: a buffer of the caller's, kept for its next block.
+void compressBlock(Block *block, std::vector<unsigned char> *filtered)
 {
     try {
-        std::vector<unsigned char> filtered;
-        filterRows(*block, &filtered);
-        block->filteredLength = filtered.size();
-        block->checksum = adler32(adler32(0, Z_NULL, 0), filtered.data(), filtered.size());
-        block->compressedWell = deflateRows(filtered, block->last, &block->compressed);
+        filterRows(*block, filtered);
+        block->filteredLength = filtered->size();
+        block->checksum = adler32(adler32(0, Z_NULL, 0), filtered->data(), filtered->size());
+        block->compressedWell = deflateRows(*filtered, block->last, &block->compressed);
     } catch (const std::bad_alloc &) {
         block->compressedWell = false;
     }
-    block->samples = std::vector<unsigned char>();
-    return block;
 }
 
 } // namespace
 
 PredictedFlateEncoder::PredictedFlateEncoder(size_t rowBytesA, int rowsA)
-    : rowBytes(rowBytesA), rows(rowsA), rowsPerBlock(blockRows(rowBytesA, rowsA)), rowsAdded(0), spoiled(rowBytesA == 0 || rowsA <= 0), previousRow(rowBytesA, 0), checksum(adler32(0, Z_NULL, 0))
+    : rowBytes(rowBytesA), rows(rowsA), rowsPerBlock(blockRows(rowBytesA, rowsA)), rowsAdded(0), spoiled(rowBytesA == 0 || rowsA <= 0), previousRow(rowBytesA, 0), checksum(adler32(0, Z_NULL, 0)), ending(false)
 {
 }
 
-PredictedFlateEncoder::~PredictedFlateEncoder() = default;
+PredictedFlateEncoder::~PredictedFlateEncoder()
+{
+    for (const std::unique_ptr<Block> &block : inOrder) {
+        waitFor(block.get());
+    }
+    stopWorkers();
+}
 
 void PredictedFlateEncoder::addRow(const unsigned char *samples)
 {
@@ -135,9 +143,16 @@ void PredictedFlateEncoder::addRow(const unsigned char *samples)
         return;
     }
     if (!filling) {
-        filling = std::make_unique<Block>();
+        if (spare.empty()) {
+            filling = std::make_unique<Block>();
+        } else {
+            filling = std::move(spare.back());
+            spare.pop_back();
+        }
         filling->rowBytes = rowBytes;
+        filling->samples.clear();
         filling->samples.reserve(rowBytes * rowsPerBlock);
+        filling->done = false;
     }
     filling->samples.insert(filling->samples.end(), samples, samples + rowBytes);
     ++rowsAdded;
@@ -146,52 +161,111 @@ void PredictedFlateEncoder::addRow(const unsigned char *samples)
     }
 }
 
-// Hands the filled block to a thread of its own, or compresses it here
-// when the image is a single block or no thread can be started.
+// Queues the filled block for the workers, or compresses it here when the
+// image is a single block or no thread could be started.
 void PredictedFlateEncoder::submit()
 {
-    std::unique_ptr<Block> block = std::move(filling);
+    Block *block = filling.get();
     block->last = rowsAdded == rows;
-    block->before = previousRow;
+    block->before.assign(previousRow.begin(), previousRow.end());
     previousRow.assign(block->samples.end() - rowBytes, block->samples.end());
-    if (compressing.size() >= blocksAtOnce()) {
+    if (inOrder.size() >= blocksAtOnce()) {
         collect();
     }
-    if (rows > rowsPerBlock) {
-        try {
-            compressing.push_back(std::async(std::launch::async, compressBlock, std::move(block)));
-            return;
-        } catch (const std::system_error &) {
-        }
+    if (rows > rowsPerBlock && workers.empty()) {
+        startWorkers();
     }
-    std::promise<std::unique_ptr<Block>> done;
-    done.set_value(compressBlock(std::move(block)));
-    compressing.push_back(done.get_future());
+    inOrder.push_back(std::move(filling));
+    if (workers.empty()) {
+        std::vector<unsigned char> filtered;
+        compressBlock(block, &filtered);
+        block->done = true;
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        queued.push_back(block);
+    }
+    queueChanged.notify_one();
+}
+
+void PredictedFlateEncoder::waitFor(Block *block)
+{
+    std::unique_lock<std::mutex> guard(lock);
+    blockDone.wait(guard, [block] { return block->done; });
 }
 
 // Appends the oldest block in hand to the stream.
 void PredictedFlateEncoder::collect()
 {
-    std::unique_ptr<Block> block = compressing.front().get();
-    compressing.pop_front();
-    if (spoiled || !block->compressedWell) {
+    std::unique_ptr<Block> block = std::move(inOrder.front());
+    inOrder.pop_front();
+    waitFor(block.get());
+    if (!block->compressedWell) {
         spoiled = true;
-        return;
     }
+    if (!spoiled) {
+        try {
+            stream.insert(stream.end(), block->compressed.begin(), block->compressed.end());
+            checksum = adler32_combine(checksum, block->checksum, block->filteredLength);
+        } catch (const std::bad_alloc &) {
+            spoiled = true;
+        }
+    }
+    spare.push_back(std::move(block));
+}
+
+void PredictedFlateEncoder::startWorkers()
+{
+    const size_t blocks = (static_cast<size_t>(rows) + rowsPerBlock - 1) / rowsPerBlock;
+    const size_t count = std::min(blocks, blocksAtOnce());
     try {
-        stream.insert(stream.end(), block->compressed.begin(), block->compressed.end());
-    } catch (const std::bad_alloc &) {
-        spoiled = true;
-        return;
+        while (workers.size() < count) {
+            workers.emplace_back(&PredictedFlateEncoder::work, this);
+        }
+    } catch (const std::system_error &) {
+        // Fewer threads, or none: the blocks are then compressed here.
     }
-    checksum = adler32_combine(checksum, block->checksum, block->filteredLength);
+}
+
+void PredictedFlateEncoder::stopWorkers()
+{
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        ending = true;
+    }
+    queueChanged.notify_all();
+    for (std::thread &worker : workers) {
+        worker.join();
+    }
+    workers.clear();
+}
+
+void PredictedFlateEncoder::work()
+{
+    std::vector<unsigned char> filtered;
+    std::unique_lock<std::mutex> guard(lock);
+    for (;;) {
+        queueChanged.wait(guard, [this] { return ending || !queued.empty(); });
+        if (queued.empty()) {
+            return;
+        }
+        Block *block = queued.front();
+        queued.pop_front();
+        guard.unlock();
+        compressBlock(block, &filtered);
+        guard.lock();
+        block->done = true;
+        blockDone.notify_all();
+    }
 }
 
 bool PredictedFlateEncoder::finish(char **data, int *length)
 {
-    while (!compressing.empty()) {
+    while (!inOrder.empty()) {
         collect();
     }
+    stopWorkers();
     if (spoiled || rowsAdded != rows || stream.size() > static_cast<size_t>(INT_MAX) - 6) {
         return false;
     }

@@ -18,10 +18,12 @@
 #ifndef PREDICTEDFLATEENCODER_H
 #define PREDICTEDFLATEENCODER_H
 
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
-#include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 class PredictedFlateEncoder
@@ -46,6 +48,10 @@ public:
 private:
     void submit();
     void collect();
+    void waitFor(Block *block);
+    void startWorkers();
+    void stopWorkers();
+    void work();
 
     const size_t rowBytes;
     const int rows;
@@ -54,9 +60,19 @@ private:
     bool spoiled;
     std::vector<unsigned char> previousRow; // the last row of the block before
     std::unique_ptr<Block> filling;
-    std::deque<std::future<std::unique_ptr<Block>>> compressing;
+    std::deque<std::unique_ptr<Block>> inOrder; // handed on, oldest first
+    std::vector<std::unique_ptr<Block>> spare; // collected, to be filled again
     std::vector<unsigned char> stream; // the blocks compressed so far, in order
     unsigned long checksum; // zlib's Adler-32 of the filtered rows so far
+
+    // The threads that compress blocks, started for an image of more than
+    // one block, and what they share with the reading thread.
+    std::vector<std::thread> workers;
+    std::mutex lock;
+    std::condition_variable queueChanged; // a block was queued, or the workers are to end
+    std::condition_variable blockDone;
+    std::deque<Block *> queued;
+    bool ending;
 };
 
 #endif
