@@ -15,6 +15,36 @@ constexpr uint8_t kPreview = 1, kDialog = 2;
 const char* kDrawImage = "q 612 0 0 792 0 0 cm /Im Do Q";
 const char* kImage = "<< /XObject << /Im 5 0 R >> >>";
 
+// data as zlib's format holds it without compression: one stored block
+// (at most 65535 bytes) and the Adler-32 checksum.
+std::string StoredFlate(const std::string& data) {
+  uint32_t a = 1, b = 0;
+  for (unsigned char c : data) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  const size_t n = data.size();
+  std::string out = {
+      '\x78', '\x01', '\x01', char(n & 255), char(n >> 8), char(~n & 255), char(~n >> 8 & 255)};
+  out += data;
+  for (uint32_t word = b << 16 | a, shift = 24;; shift -= 8) {
+    out += char(word >> shift & 255);
+    if (shift == 0) break;
+  }
+  return out;
+}
+
+// An RGB image of 40 x 30 samples as Flate data without a predictor, which
+// the print compresses again.
+std::string FlateImageObject() {
+  std::string samples;
+  for (int i = 0; i < 40 * 30 * 3; ++i) samples += char(i * 7 & 255);
+  return StreamObject(
+      "/Type /XObject /Subtype /Image /Width 40 /Height 30 /ColorSpace /DeviceRGB "
+      "/BitsPerComponent 8 /Filter /FlateDecode",
+      StoredFlate(samples));
+}
+
 std::vector<Bytes> Pages() {
   const std::string tiling =
       "/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 20 20] /XStep 30 /YStep 30 "
@@ -24,6 +54,7 @@ std::vector<Bytes> Pages() {
       HandPdf("<< /Font << /F 5 0 R >> >>", "BT /F 24 Tf 72 700 Td (Placed) Tj ET",
               {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"}),
       HandPdf(kImage, kDrawImage, {ImageObject(4, 4)}),
+      HandPdf(kImage, kDrawImage, {FlateImageObject()}),
       HandPdf(kImage, kDrawImage, {ImageObject(2147483647, 2)}),
       HandPdf(kImage, kDrawImage, {ImageObject(32767, 4)}),
       HandPdf(kImage, kDrawImage, {ImageObject(2, 2, "/SMask 6 0 R"), ImageObject(3, 3)}),
