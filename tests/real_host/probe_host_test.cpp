@@ -105,6 +105,32 @@ TEST_P(ProbeHostTest, KeptLoadedPlacementsStayWithinTheCaches) {
 INSTANTIATE_TEST_SUITE_P(Filters, ProbeHostTest, ::testing::ValuesIn(kFilters),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A page with a photograph, whose print compresses the image again on
+// threads of its own: the host's heap grows over the first cycles as it
+// settles (by 2.5 to 2.9 MB for this page, as much after 300 cycles as
+// after 30), and the cycles after that leave handles and memory as they were.
+TEST(ProbeHostPhotoPage, CyclesAfterTheHeapSettledLeaveTheHostAsItWas) {
+  EnterHostEnvironment();
+  const FilterInput photo = {"pageplace", PAGEPLACE_LIBRARY, PROBE_PHOTO_PDF, true};
+  constexpr int kSettling = 40, kCycles = 60;
+  constexpr uint64_t kBytesPerCycle = 8192;
+  ProcessUsage settled = {};
+  for (int cycle = 1; cycle <= kSettling + kCycles; ++cycle) {
+    {
+      ProbeHost host(photo.library);
+      ASSERT_TRUE(host.Loaded()) << GetLastError();
+      ExpectPlaced(photo, host.Place(photo.input));
+      if (HasFailure()) return;
+    }
+    if (cycle == kSettling) settled = MeasureProcess();
+  }
+  ProcessUsage last = MeasureProcess();
+  Report("load/place/unload cycles of a photo page after the first 40", photo, kCycles, settled,
+         last);
+  EXPECT_EQ(last.handles, settled.handles);
+  EXPECT_LE(last.privateBytes, settled.privateBytes + kCycles * kBytesPerCycle);
+}
+
 }  // namespace
 
 namespace {

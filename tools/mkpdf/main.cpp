@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// mkpdf OUT.pdf [--pages N] [--size WxH] [--text]
+// mkpdf OUT.pdf [--pages N] [--size WxH] [--text] [--photo]
 // Writes a PDF of N pages (1 by default) of WxH points (612x792 by default),
-// each showing four coloured quadrants, the last one telling the page apart.
+// each showing four coloured quadrants, the last one telling the page apart;
+// --photo covers the top left one with a grainy image.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -13,7 +14,7 @@
 namespace {
 
 int Usage() {
-  fprintf(stderr, "usage: mkpdf OUT.pdf [--pages N] [--size WxH] [--text]\n");
+  fprintf(stderr, "usage: mkpdf OUT.pdf [--pages N] [--size WxH] [--text] [--photo]\n");
   return 2;
 }
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
       if (!ParseSize(argv[++i], &size)) return Usage();
     } else if (strcmp(argv[i], "--text") == 0) {
       options.withText = true;
+    } else if (strcmp(argv[i], "--photo") == 0) {
+      options.withPhoto = true;
     } else if (argv[i][0] != '-' && !out) {
       out = argv[i];
     } else {

@@ -48,10 +48,33 @@ void DrawPageName(cairo_t* cr, const PdfPageSize& size, int pageIndex) {
   cairo_show_text(cr, text.c_str());
 }
 
-void DrawPage(cairo_t* cr, const PdfPageSize& size, int pageIndex, bool withText) {
+void DrawPhoto(cairo_t* cr, const PdfPageSize& size) {
+  const int width = 1000, height = 800;
+  cairo_surface_t* photo = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  unsigned char* data = cairo_image_surface_get_data(photo);
+  uint32_t grain = 17;
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(photo));
+    for (int x = 0; x < width; ++x) {
+      grain = grain * 1103515245u + 12345u;
+      const uint32_t noise = grain >> 28;
+      row[x] = (x / 4 + noise) << 16 | (y / 4 + noise) << 8 | ((x + y) / 8 + noise);
+    }
+  }
+  cairo_surface_mark_dirty(photo);
+  cairo_save(cr);
+  cairo_scale(cr, size.width / 2 / width, size.height / 2 / height);
+  cairo_set_source_surface(cr, photo, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(photo);
+}
+
+void DrawPage(cairo_t* cr, const PdfPageSize& size, int pageIndex, const PdfOptions& options) {
   for (PdfQuadrant quadrant : {TopLeft, TopRight, BottomLeft, BottomRight})
     FillQuadrant(cr, size, pageIndex, quadrant);
-  if (withText) DrawPageName(cr, size, pageIndex);
+  if (options.withPhoto) DrawPhoto(cr, size);
+  if (options.withText) DrawPageName(cr, size, pageIndex);
   cairo_show_page(cr);
 }
 
@@ -81,7 +104,7 @@ bool WriteTestPdf(const std::string& path, const PdfOptions& options, std::strin
   for (size_t i = 0; i < options.pages.size(); ++i) {
     const PdfPageSize& size = options.pages[i];
     cairo_pdf_surface_set_size(surface, size.width, size.height);
-    DrawPage(cr, size, static_cast<int>(i), options.withText);
+    DrawPage(cr, size, static_cast<int>(i), options);
   }
   cairo_destroy(cr);
   cairo_surface_finish(surface);

@@ -27,6 +27,9 @@ PatternColor PatternColorOf(int pageIndex, PdfQuadrant quadrant);
 struct PdfOptions {
   std::vector<PdfPageSize> pages = {{612, 792}};
   bool withText = false;  // a line of text naming the page, in its centre
+  // A grainy image of 1000 x 800 samples over the top left quadrant, which
+  // cairo stores as Flate data without a predictor.
+  bool withPhoto = false;
 };
 
 // Writes the file; on failure returns false with a reason in *error.
