@@ -16,6 +16,7 @@ struct BenchOptions {
   bool previewOnly = false;    // of the PDF figures, only the preview raster's
   bool stripOnly = false;      // of the PDF figures, only the page list's
   bool largePageOnly = false;  // of the PDF figures, only the large page's
+  bool placeOnly = false;      // of the PDF figures, only the place command's
   // pdftocairo built for i386 like the filters, when one is at hand: the EPS
   // output is compared with the same engine of the same build as well.
   std::string pdftocairo32;

@@ -18,7 +18,7 @@ namespace {
 const char kUsage[] =
     "usage: placebench FOLDER [--runs N] [--size WxH]\n"
     "                  [--eps-only | --pdf-only | --preview-only | --strip-only |\n"
-    "                   --large-page-only]\n"
+    "                   --large-page-only | --place-only]\n"
     "                  [--pdftocairo-i386 PROGRAM] [--windows-filterhost EXE [--wine PROGRAM]]\n"
     "  FOLDER      where the inputs and the peers' outputs are written\n"
     "  --runs N    timed runs of each case after one to warm up (default 5)\n"
@@ -26,6 +26,7 @@ const char kUsage[] =
     "  --preview-only  of the PDF figures, only the preview rasters\n"
     "  --strip-only    of the PDF figures, only the dialog's page list\n"
     "  --large-page-only  of the PDF figures, only the page too large for one surface\n"
+    "  --place-only    of the PDF figures, only filterhost place of the photo page\n"
     "  --pdftocairo-i386 PROGRAM  a 32-bit pdftocairo to compare the EPS output with too\n"
     "  --windows-filterhost EXE  the Windows filterhost.exe to time the place command with\n"
     "  --wine PROGRAM  what runs it (default wine)\n";
@@ -56,6 +57,9 @@ bool ParseOptions(int argc, char** argv, BenchOptions* options) {
     } else if (arg == "--large-page-only") {
       options->eps = false;
       options->largePageOnly = true;
+    } else if (arg == "--place-only") {
+      options->eps = false;
+      options->placeOnly = true;
     } else if (arg[0] != '-' && options->folder.empty()) {
       options->folder = arg;
     } else {

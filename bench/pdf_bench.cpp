@@ -275,10 +275,26 @@ bool RunStripOrLargePage(const BenchOptions& options) {
   return true;
 }
 
+// The place command alone, on the photo page, with its targets.
+bool RunPlaceCommand(const BenchOptions& options) {
+  const std::string photo = options.folder + "/photo.pdf";
+  if (!WritePhotoPdf(photo, 3000, 4000)) {
+    fprintf(stderr, "placebench: cannot write the PDF inputs into %s\n", options.folder.c_str());
+    return false;
+  }
+  printf("\n## PDF placement\n");
+  std::vector<std::string> targets;
+  MeasurePlaceCommand("large photo", photo, options, &targets);
+  printf("\nTargets:\n");
+  for (const std::string& target : targets) printf("- %s\n", target.c_str());
+  return true;
+}
+
 }  // namespace
 
 bool RunPdfBench(const BenchOptions& options) {
   if (options.stripOnly || options.largePageOnly) return RunStripOrLargePage(options);
+  if (options.placeOnly) return RunPlaceCommand(options);
   std::vector<Page> pages = {{"text and vector art", options.folder + "/text_art.pdf"},
                              {"text and translucent art", options.folder + "/translucent.pdf"},
                              {"large photo", options.folder + "/photo.pdf"},
