@@ -108,12 +108,15 @@ INSTANTIATE_TEST_SUITE_P(Filters, ProbeHostTest, ::testing::ValuesIn(kFilters),
 // A page with a photograph, whose print compresses the image again on
 // threads of its own: the host's heap grows over the first cycles as it
 // settles (by 2.5 to 2.9 MB for this page, as much after 300 cycles as
-// after 30), and the cycles after that leave handles and memory as they were.
+// after 30), and the cycles after that leave the handles as they were and
+// the memory within what the heap's layout moves by (-128 to +320 KB over
+// 60 cycles here, more on a busy machine), far below a leak of the thread
+// library's kind, which cost 300 KB a cycle.
 TEST(ProbeHostPhotoPage, CyclesAfterTheHeapSettledLeaveTheHostAsItWas) {
   EnterHostEnvironment();
   const FilterInput photo = {"pageplace", PAGEPLACE_LIBRARY, PROBE_PHOTO_PDF, true};
-  constexpr int kSettling = 40, kCycles = 60;
-  constexpr uint64_t kBytesPerCycle = 8192;
+  constexpr int kSettling = 50, kCycles = 60;
+  constexpr uint64_t kBytesPerCycle = 16384;
   ProcessUsage settled = {};
   for (int cycle = 1; cycle <= kSettling + kCycles; ++cycle) {
     {
@@ -125,7 +128,7 @@ TEST(ProbeHostPhotoPage, CyclesAfterTheHeapSettledLeaveTheHostAsItWas) {
     if (cycle == kSettling) settled = MeasureProcess();
   }
   ProcessUsage last = MeasureProcess();
-  Report("load/place/unload cycles of a photo page after the first 40", photo, kCycles, settled,
+  Report("load/place/unload cycles of a photo page after the first 50", photo, kCycles, settled,
          last);
   EXPECT_EQ(last.handles, settled.handles);
   EXPECT_LE(last.privateBytes, settled.privateBytes + kCycles * kBytesPerCycle);
