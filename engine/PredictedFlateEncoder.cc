@@ -133,6 +133,8 @@ PredictedFlateEncoder::~PredictedFlateEncoder()
     stopWorkers();
 }
 
+// Memory running out spoils the stream rather than throwing: the engine's
+// core, which called the device, is built without exceptions.
 void PredictedFlateEncoder::addRow(const unsigned char *samples)
 {
     if (spoiled || rowsAdded >= rows) {
@@ -143,6 +145,16 @@ void PredictedFlateEncoder::addRow(const unsigned char *samples)
         filling.reset();
         return;
     }
+    try {
+        takeRow(samples);
+    } catch (const std::bad_alloc &) {
+        spoiled = true;
+        filling.reset();
+    }
+}
+
+void PredictedFlateEncoder::takeRow(const unsigned char *samples)
+{
     if (!filling) {
         if (spare.empty()) {
             filling = std::make_unique<Block>();
@@ -177,17 +189,18 @@ void PredictedFlateEncoder::submit()
         startWorkers();
     }
     inOrder.push_back(std::move(filling));
-    if (workers.empty()) {
-        std::vector<unsigned char> filtered;
-        compressBlock(block, &filtered);
-        block->done = true;
-        return;
+    if (!workers.empty()) {
+        try {
+            std::lock_guard<std::mutex> guard(lock);
+            queued.push_back(block);
+            queueChanged.notify_one();
+            return;
+        } catch (const std::bad_alloc &) {
+        }
     }
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        queued.push_back(block);
-    }
-    queueChanged.notify_one();
+    std::vector<unsigned char> filtered;
+    compressBlock(block, &filtered);
+    block->done = true;
 }
 
 void PredictedFlateEncoder::waitFor(Block *block)

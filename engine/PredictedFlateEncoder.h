@@ -46,6 +46,7 @@ public:
     struct Block;
 
 private:
+    void takeRow(const unsigned char *samples);
     void submit();
     void collect();
     void waitFor(Block *block);
