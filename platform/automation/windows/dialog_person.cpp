@@ -131,12 +131,14 @@ void DialogPerson::Start() { form_->Start(); }
 
 void DialogPerson::Stop() { form_->Stop(); }
 
+// The person looks every millisecond: looking every 10 ms added about
+// 0.2 s to each placement through a dialog.
 HWND DialogPerson::NextDialog() {
   HWND last = form_->last;
   while (!form_->stopping) {
     HWND dialog = ShownDialog(form_->owner);
     if (dialog && dialog != last) return form_->last = dialog;
-    Sleep(10);
+    Sleep(1);
   }
   return nullptr;
 }
@@ -144,10 +146,12 @@ HWND DialogPerson::NextDialog() {
 bool DialogPerson::Running() const { return !form_->stopping; }
 
 bool DialogPerson::WaitUntil(const std::function<bool()>& done, int limitMs) {
-  for (int waited = 0;; waited += 10) {
+  const ULONGLONG start = GetTickCount64();
+  for (;;) {
     if (done()) return true;
-    if (waited >= limitMs || form_->stopping) return false;
-    Sleep(10);
+    if (GetTickCount64() - start >= static_cast<ULONGLONG>(limitMs) || form_->stopping)
+      return false;
+    Sleep(1);
   }
 }
 
