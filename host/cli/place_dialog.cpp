@@ -11,6 +11,12 @@ namespace {
 // How long an answered dialog may take to go away.
 constexpr int kDialogGoneMs = 5000;
 
+// Why page cannot be chosen in a document of pages pages.
+std::string PageBeyondTheLast(int page, int pages) {
+  return "page " + std::to_string(page) + " is beyond the last page: the document has " +
+         std::to_string(pages) + (pages == 1 ? " page" : " pages");
+}
+
 }  // namespace
 
 // A person at the dialogs, through DialogPerson: each dialog that comes is
