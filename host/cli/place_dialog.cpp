@@ -41,7 +41,7 @@ class PlaceDialogDriver::Person {
   void Answer(HWND dialog);
   void AnswerPassword(HWND dialog);
   void AnswerImport(HWND dialog);
-  void AnswerMessageBox(HWND box);
+  void AnswerMessageBox(HWND box, HWND button);
   bool ChoosePage(HWND list, std::string* failure);
   bool BringPageIntoView(HWND list, int index);
   void ChooseWithKeys(HWND list);
@@ -107,8 +107,8 @@ void PlaceDialogDriver::Person::Answer(HWND dialog) {
     AnswerPassword(dialog);
   else if (Item(dialog, IDC_PAGE_LIST))
     AnswerImport(dialog);
-  else if (person_.FirstButton(dialog))
-    AnswerMessageBox(dialog);
+  else if (HWND button = person_.FirstButton(dialog))
+    AnswerMessageBox(dialog, button);
   else
     CancelWith(dialog, "an unknown dialog came up");
 }
@@ -148,13 +148,9 @@ void PlaceDialogDriver::Person::AnswerImport(HWND dialog) {
 }
 
 // Answered with its first button.
-void PlaceDialogDriver::Person::AnswerMessageBox(HWND box) {
+void PlaceDialogDriver::Person::AnswerMessageBox(HWND box, HWND button) {
   messages_.push_back(person_.MessageBoxText(box));
-  HWND button = person_.FirstButton(box);
-  if (button)
-    person_.Click(button);
-  else
-    person_.Close(box);
+  person_.Click(button);
 }
 
 // The page clicked in the strip once part of its cell is in view; in a
