@@ -162,15 +162,6 @@ bool ParsePlaceOptions(int argc, char** argv, PlaceOptions* options, std::string
   return !options->folder.empty();
 }
 
-}  // namespace
-
-std::string PageBeyondTheLast(int page, int pages) {
-  return "page " + std::to_string(page) + " is beyond the last page: the document has " +
-         std::to_string(pages) + (pages == 1 ? " page" : " pages");
-}
-
-namespace {
-
 bool ChooseWithoutDialog(FilterSession& session) {
   FilterRecord& record = session.Record();
   record.flags |= FlagNoDialog;

@@ -11,6 +11,12 @@ namespace {
 // How long an answered dialog may take to go away.
 constexpr int kDialogGoneMs = 5000;
 
+// Why page cannot be chosen in a document of pages pages.
+std::string PageBeyondTheLast(int page, int pages) {
+  return "page " + std::to_string(page) + " is beyond the last page: the document has " +
+         std::to_string(pages) + (pages == 1 ? " page" : " pages");
+}
+
 }  // namespace
 
 // A person at the dialogs, through DialogPerson: each dialog that comes is
@@ -35,7 +41,7 @@ class PlaceDialogDriver::Person {
   void Answer(HWND dialog);
   void AnswerPassword(HWND dialog);
   void AnswerImport(HWND dialog);
-  void AnswerMessageBox(HWND box);
+  void AnswerMessageBox(HWND box, HWND button);
   bool ChoosePage(HWND list, std::string* failure);
   bool BringPageIntoView(HWND list, int index);
   void ChooseWithKeys(HWND list);
@@ -101,8 +107,8 @@ void PlaceDialogDriver::Person::Answer(HWND dialog) {
     AnswerPassword(dialog);
   else if (Item(dialog, IDC_PAGE_LIST))
     AnswerImport(dialog);
-  else if (person_.FirstButton(dialog))
-    AnswerMessageBox(dialog);
+  else if (HWND button = person_.FirstButton(dialog))
+    AnswerMessageBox(dialog, button);
   else
     CancelWith(dialog, "an unknown dialog came up");
 }
@@ -142,13 +148,9 @@ void PlaceDialogDriver::Person::AnswerImport(HWND dialog) {
 }
 
 // Answered with its first button.
-void PlaceDialogDriver::Person::AnswerMessageBox(HWND box) {
+void PlaceDialogDriver::Person::AnswerMessageBox(HWND box, HWND button) {
   messages_.push_back(person_.MessageBoxText(box));
-  HWND button = person_.FirstButton(box);
-  if (button)
-    person_.Click(button);
-  else
-    person_.Close(box);
+  person_.Click(button);
 }
 
 // The page clicked in the strip once part of its cell is in view; in a

@@ -22,9 +22,6 @@ struct DialogAnswers {
                              // before OK, is saved as PNG; empty for nowhere
 };
 
-// Why page cannot be chosen in a document of pages pages.
-std::string PageBeyondTheLast(int page, int pages);
-
 class PlaceDialogDriver {
  public:
   PlaceDialogDriver(const DialogAnswers& answers, PasswordSource* password);
