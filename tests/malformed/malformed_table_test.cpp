@@ -204,17 +204,11 @@ InputMaker PdfInObjectStream(int64_t offset) {
         StreamObject("/Type /ObjStm /N 3 /First " + std::to_string(header.size()), header + body) +
         "\nendobj\n";
     const size_t tableAt = file.size();
-    // Rows of a type byte, a 4-byte field and a 2-byte field, big-endian.
     std::string rows;
-    auto row = [&rows](int type, uint32_t field, int index) {
-      const char bytes[] = {char(type),  char(field >> 24), char(field >> 16), char(field >> 8),
-                            char(field), char(index >> 8),  char(index & 0xFF)};
-      rows.append(bytes, sizeof bytes);
-    };
-    row(0, 0, 0xFFFF);
-    for (int i = 0; i < 3; ++i) row(2, 4, i);
-    row(1, uint32_t(streamAt), 0);
-    row(1, uint32_t(tableAt), 0);
+    AddXrefEntry(&rows, 0, 0, 0xFFFF);
+    for (uint16_t i = 0; i < 3; ++i) AddXrefEntry(&rows, 2, 4, i);
+    AddXrefEntry(&rows, 1, uint32_t(streamAt), 0);
+    AddXrefEntry(&rows, 1, uint32_t(tableAt), 0);
     file += "5 0 obj\n" + StreamObject("/Type /XRef /Size 6 /W [1 4 2] /Root 1 0 R", rows) +
             "\nendobj\nstartxref\n" + std::to_string(tableAt) + "\n%%EOF\n";
     return ToBytes(file);

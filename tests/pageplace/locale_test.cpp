@@ -79,15 +79,12 @@ TEST_F(LocalePlacement, CommaLocalesGiveTheSameEpsAsC) {
   EXPECT_NE(inC.eps.find("\n%%PlacedPDFFont: #C4BCDEF+Odd Type1 not-embedded\n"),
             std::string::npos);
   EXPECT_EQ(inC.rows.size(), 842u);
-  for (const std::string& name : CommaLocales()) {
+  InEachCommaLocale([&](const std::string& name) {
     SCOPED_TRACE(name);
-    ScopedLocale locale(name);
-    ASSERT_TRUE(locale.WritesCommas())
-        << name << " cannot be set (scripts/bootstrap makes the Linux one)";
     const Placed inComma = place();
     EXPECT_EQ(inComma.eps, inC.eps);
     EXPECT_TRUE(inComma.rows == inC.rows) << "the preview raster differs";
-  }
+  });
 }
 
 }  // namespace

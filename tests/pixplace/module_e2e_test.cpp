@@ -114,12 +114,7 @@ TEST_F(ModuleTest, CommaLocalesReadTheSameClippingPath) {
   };
   const Bytes inC = extraData();
   ASSERT_EQ(inC.size(), 12u + 5 * 9 + 16);
-  for (const std::string& name : CommaLocales()) {
-    ScopedLocale locale(name);
-    ASSERT_TRUE(locale.WritesCommas())
-        << name << " cannot be set (scripts/bootstrap makes the Linux one)";
-    EXPECT_EQ(extraData(), inC) << name;
-  }
+  InEachCommaLocale([&](const std::string& name) { EXPECT_EQ(extraData(), inC) << name; });
 }
 
 TEST_F(ModuleTest, ReportsStatusesThroughTheModule) {

@@ -39,15 +39,21 @@ class ScopedLocale {
   bool set_ = false;
 };
 
-// Calls check(name) under "C", then under each comma locale; one that cannot
-// be set fails the test.
+// Calls check(name) under each comma locale; one that cannot be set fails
+// the test.
 template <typename Check>
-void InCAndCommaLocales(const Check& check) {
-  check(std::string("C"));
+void InEachCommaLocale(const Check& check) {
   for (const std::string& name : CommaLocales()) {
     ScopedLocale locale(name);
     ASSERT_TRUE(locale.WritesCommas())
         << name << " cannot be set (scripts/bootstrap makes the Linux one)";
     check(name);
   }
+}
+
+// Calls check(name) under "C", then under each comma locale.
+template <typename Check>
+void InCAndCommaLocales(const Check& check) {
+  check(std::string("C"));
+  InEachCommaLocale(check);
 }

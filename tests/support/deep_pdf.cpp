@@ -26,14 +26,6 @@ Bytes AnnotatedPdf(const std::string& catalog, const std::string& annotation,
   return Bytes(pdf.begin(), pdf.end());
 }
 
-// One entry of a cross-reference stream of widths 1, 4 and 2.
-void AddXrefEntry(std::string* entries, int type, uint32_t field2, uint16_t field3) {
-  entries->push_back(char(type));
-  for (int shift = 24; shift >= 0; shift -= 8) entries->push_back(char(field2 >> shift));
-  entries->push_back(char(field3 >> 8));
-  entries->push_back(char(field3));
-}
-
 // Each form draws the next; the last fills the page. Grouped, each is a
 // transparency group that draws the next at 90 percent opacity.
 Bytes FormChain(int depth, bool grouped) {

@@ -48,6 +48,13 @@ std::string StreamObject(const std::string& entries, const std::string& data) {
          "\nendstream";
 }
 
+void AddXrefEntry(std::string* entries, int type, uint32_t field2, uint16_t field3) {
+  entries->push_back(char(type));
+  for (int shift = 24; shift >= 0; shift -= 8) entries->push_back(char(field2 >> shift));
+  entries->push_back(char(field3 >> 8));
+  entries->push_back(char(field3));
+}
+
 std::string FillRect(double x, double y, double width, double height, double red, double green,
                      double blue) {
   std::ostringstream text;

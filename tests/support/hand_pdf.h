@@ -18,6 +18,9 @@ std::string PdfOfObjects(const std::vector<std::string>& objects,
                          const std::string& version = "1.4");
 // A stream object of the dictionary's entries and the data.
 std::string StreamObject(const std::string& entries, const std::string& data);
+// Appends one entry of a cross-reference stream of widths /W [1 4 2] to
+// entries: the type, then the two fields big-endian.
+void AddXrefEntry(std::string* entries, int type, uint32_t field2, uint16_t field3);
 
 struct PdfBox {
   double left, bottom, right, top;
