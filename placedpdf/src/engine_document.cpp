@@ -49,7 +49,7 @@ EngineOpen OpenEngineDocument(PdfFile* file, const std::optional<GooString>& pas
   StartEngine();
   const unsigned hits = EngineNestingHits();
   try {
-    auto* stream = new BlockStream(file->blocks, 0, false, file->blocks->Size(), Object(objNull));
+    auto* stream = new BlockStream(&file->blocks, 0, false, file->blocks.Size(), Object(objNull));
     return Finish(file, new PDFDoc(stream, password, password), hits);
   } catch (const std::bad_alloc&) {
     return {PdfErrNoMemory, nullptr, 0};

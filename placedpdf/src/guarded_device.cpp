@@ -47,9 +47,8 @@ Box ClipBox(GfxState* state) {
   return box;
 }
 
-// Device pixels inside both the current path's bounding box and the clip's.
-double PathBoxArea(GfxState* state) {
-  const Box path = PathBox(state), clip = ClipBox(state);
+// Device pixels inside both the path's bounding box and the clip's.
+double PathBoxArea(const Box& path, const Box& clip) {
   const double width = std::min(path.x1, clip.x1) - std::max(path.x0, clip.x0);
   const double height = std::min(path.y1, clip.y1) - std::max(path.y0, clip.y0);
   return std::max(0.0, width) * std::max(0.0, height);
@@ -177,14 +176,14 @@ bool GuardedOutputDev::GlyphAbortCheck(void* device) {
 
 double GuardedOutputDev::ClipArea(GfxState* state) const { return areaScale_ * ClipBoxArea(state); }
 
-double GuardedOutputDev::PathArea(GfxState* state) const { return areaScale_ * PathBoxArea(state); }
-
 // A glyph's surface holds all the glyph inks, wherever the page's clip
 // lets it show, so what a glyph may ink is bounded as an image is. The box
-// of a path stands for what filling or stroking it inks.
-bool GuardedOutputDev::Inks(const Box& box) {
+// of a path stands for what filling or stroking it inks. Only a glyph's
+// device works the box out.
+template <class BoxOf>
+bool GuardedOutputDev::Inks(const BoxOf& boxOf) {
   if (!glyph_) return true;
-  const Box output = Transformed(glyphToOutput_, box);
+  const Box output = Transformed(glyphToOutput_, boxOf());
   inked_ = inkedAny_ ? Union(inked_, output) : output;
   inkedAny_ = true;
   const double width = std::ceil(inked_.x1) - std::floor(inked_.x0);
@@ -195,17 +194,21 @@ bool GuardedOutputDev::Inks(const Box& box) {
 }
 
 bool GuardedOutputDev::Paints(GfxState* state, double lineWidth) {
-  return !budget_ || (Inks(Grown(PathBox(state), lineWidth)) && budget_->Paint(PathArea(state)));
+  if (!budget_) return true;
+  const Box path = PathBox(state);
+  return Inks([&] { return Grown(path, lineWidth); }) &&
+         budget_->Paint(areaScale_ * PathBoxArea(path, ClipBox(state)));
 }
 
 bool GuardedOutputDev::Shades(GfxState* state, double pieces) {
-  return !budget_ || (Inks(ClipBox(state)) && budget_->Operators(int(std::min(pieces, 1e9))) &&
-                      budget_->Paint(ClipArea(state)));
+  return !budget_ ||
+         (Inks([&] { return ClipBox(state); }) && budget_->Operators(int(std::min(pieces, 1e9))) &&
+          budget_->Paint(ClipArea(state)));
 }
 
 bool GuardedOutputDev::Images(GfxState* state, int width, int height, int maskWidth,
                               int maskHeight) {
-  return !budget_ || (Inks(UnitSquareBox(state)) && budget_->Image(width, height) &&
+  return !budget_ || (Inks([&] { return UnitSquareBox(state); }) && budget_->Image(width, height) &&
                       (maskWidth == 0 || budget_->Image(maskWidth, maskHeight)));
 }
 
@@ -275,7 +278,8 @@ void GuardedOutputDev::eoFill(GfxState* state) {
 bool GuardedOutputDev::tilingPatternFill(GfxState* state, Gfx* gfx, Catalog* catalog,
                                          GfxTilingPattern* pattern, const double* matrix, int x0,
                                          int y0, int x1, int y1, double xStep, double yStep) {
-  if (budget_ && !(Inks(ClipBox(state)) && budget_->Paint(ClipArea(state)))) return true;
+  if (budget_ && !(Inks([&] { return ClipBox(state); }) && budget_->Paint(ClipArea(state))))
+    return true;
   if (budget_ && patternDepth_ >= kMaxPatternNesting) {
     budget_->TooDeep();
     return true;
@@ -317,7 +321,7 @@ bool GuardedOutputDev::patchMeshShadedFill(GfxState* state, GfxPatchMeshShading*
 void GuardedOutputDev::drawChar(GfxState* state, double x, double y, double dx, double dy,
                                 double originX, double originY, CharCode code, int nBytes,
                                 const Unicode* u, int uLen) {
-  if (budget_ && !(Inks(EmSquareBox(state, x, y)) && budget_->Glyph())) return;
+  if (budget_ && !(Inks([&] { return EmSquareBox(state, x, y); }) && budget_->Glyph())) return;
   CairoOutputDev::drawChar(state, x, y, dx, dy, originX, originY, code, nBytes, u, uLen);
 }
 

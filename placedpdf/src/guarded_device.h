@@ -81,11 +81,12 @@ class GuardedOutputDev : public CairoOutputDev {
   static bool GlyphAbortCheck(void* device);
 
   double ClipArea(GfxState* state) const;
-  double PathArea(GfxState* state) const;
   bool Paints(GfxState* state, double lineWidth = 0);
   bool Shades(GfxState* state, double pieces);
   bool Images(GfxState* state, int width, int height, int maskWidth = 0, int maskHeight = 0);
-  bool Inks(const Box& box);
+  // On a glyph's device, the box boxOf() answers has been inked.
+  template <class BoxOf>
+  bool Inks(const BoxOf& boxOf);
   bool Clips();
 
   DrawBudget* budget_ = nullptr;

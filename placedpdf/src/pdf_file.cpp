@@ -6,7 +6,6 @@
 #include <new>
 #include <string_view>
 
-#include "file_blocks.h"
 #include "placedpdf/errors.h"
 
 namespace {
@@ -17,13 +16,9 @@ constexpr std::string_view kHeader = "%PDF-";
 }  // namespace
 
 int32_t KeepPdfFile(std::unique_ptr<GooFile> opened, PdfFile** file) {
-  auto* blocks = new (std::nothrow) FileBlocks(opened.get(), opened->size());
-  auto* record = new (std::nothrow) PdfFile{opened.get(), blocks, 1};
-  if (!blocks || !record) {
-    delete blocks;
-    delete record;
-    return PdfErrNoMemory;
-  }
+  auto* record =
+      new (std::nothrow) PdfFile{opened.get(), FileBlocks(opened.get(), opened->size()), 1};
+  if (!record) return PdfErrNoMemory;
   opened.release();
   *file = record;
   return 0;
@@ -36,7 +31,6 @@ PdfFile* RetainFile(PdfFile* file) {
 
 void ReleaseFile(PdfFile* file) {
   if (!file || --file->references > 0) return;
-  delete file->blocks;
   delete file->file;
   delete file;
 }

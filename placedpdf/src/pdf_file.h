@@ -9,12 +9,13 @@
 
 #include <memory>
 
-class FileBlocks;
+#include "file_blocks.h"
+
 class GooFile;
 
 struct PdfFile {
   GooFile* file;
-  FileBlocks* blocks;  // of file
+  FileBlocks blocks;  // of file
   int32_t references;
 };
 
