@@ -80,16 +80,16 @@ void MeasurePlaceCommand(const std::string& name, const std::string& pdf, const 
   if (onLinux.ok && pdftocairo.ok) {
     const bool met = onLinux.median <= 0.3 * pdftocairo.median;
     targets->push_back(name + ": filterhost place " + Ratio(onLinux, pdftocairo) +
-                       " the time of pdftocairo -eps (at most 0.3x): " + (met ? "met" : "NOT MET"));
+                       " the time of pdftocairo -eps (at most 0.3x): " + Verdict(met));
   }
   if (difference >= 0) {
-    targets->push_back(name + ": Ghostscript's picture of the EPS " + Fixed(difference, 2) +
-                       " of 255 from the preview on average (at most 8): " +
-                       (difference <= 8 ? "met" : "NOT MET"));
+    targets->push_back(
+        name + ": Ghostscript's picture of the EPS " + Fixed(difference, 2) +
+        " of 255 from the preview on average (at most 8): " + Verdict(difference <= 8));
   }
   if (onLinux.ok && underWine.ok) {
     const bool met = underWine.median <= 1.5 * onLinux.median;
     targets->push_back(name + ": filterhost.exe place under Wine " + Ratio(underWine, onLinux) +
-                       " the time on Linux (at most 1.5x): " + (met ? "met" : "NOT MET"));
+                       " the time on Linux (at most 1.5x): " + Verdict(met));
   }
 }
