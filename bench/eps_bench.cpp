@@ -129,7 +129,7 @@ const EpsFigures* Find(const std::vector<EpsFigures>& all, const std::string& pr
 }
 
 void PrintTarget(const std::string& text, bool met) {
-  printf("- %s: %s\n", text.c_str(), met ? "met" : "NOT MET");
+  printf("- %s: %s\n", text.c_str(), Verdict(met).c_str());
 }
 
 double RateOf(const EpsFigures& f) { return double(f.c.hexBytes) / f.ours.median / 1e9; }

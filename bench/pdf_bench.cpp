@@ -66,12 +66,12 @@ void PhotoTargets(const Page& page, int dpi, const Timing& ours, const Timing& b
   if (page.name == "large photo" && ours.ok && bare.ok) {
     bool met = ours.median <= 0.5 * bare.median;
     targets->push_back(name + Ratio(ours, bare) +
-                       " of the bare render (at most 0.50x): " + (met ? "met" : "NOT MET"));
+                       " of the bare render (at most 0.50x): " + Verdict(met));
   }
   if (page.name == "large JPEG photo" && ours.ok && mutool.ok) {
     bool met = ours.median <= 1.5 * mutool.median;
     targets->push_back(name + Ratio(ours, mutool) +
-                       " of mutool draw (at most 1.5x): " + (met ? "met" : "NOT MET"));
+                       " of mutool draw (at most 1.5x): " + Verdict(met));
   }
 }
 
@@ -97,7 +97,7 @@ void MeasureRasters(PagePlacer* placer, const std::vector<Page>& pages, const Be
         bool met = ours.median <= 1.15 * bare.median;
         targets->push_back(page.name + " at " + std::to_string(dpi) + " dpi: preview " +
                            Ratio(ours, bare) +
-                           " of the bare render (at most 1.15x): " + (met ? "met" : "NOT MET"));
+                           " of the bare render (at most 1.15x): " + Verdict(met));
       }
       PhotoTargets(page, dpi, ours, bare, mutool, targets);
     }
@@ -166,10 +166,9 @@ void MeasureEps(PagePlacer* placer, const std::vector<Page>& pages, const BenchO
     if (eps.ok && peer.time.ok && peer.bytes) {
       double sizeRatio = double(epsBytes) / double(peer.bytes);
       bool met = eps.median <= 1.2 * peer.time.median && sizeRatio <= 1.1;
-      targets->push_back(
-          page.name + ": EPS " + Ratio(eps, peer.time) + " the time (at most 1.2x) and " +
-          Fixed(sizeRatio, 2) +
-          "x the size (at most 1.1x) of pdftocairo -eps: " + (met ? "met" : "NOT MET"));
+      targets->push_back(page.name + ": EPS " + Ratio(eps, peer.time) +
+                         " the time (at most 1.2x) and " + Fixed(sizeRatio, 2) +
+                         "x the size (at most 1.1x) of pdftocairo -eps: " + Verdict(met));
     }
     if (eps.ok && peer32.time.ok)
       targets->push_back(page.name + ": EPS " + Ratio(eps, peer32.time) +

@@ -5,20 +5,12 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "pdf_runs.h"
 #include "peer_program.h"
 #include "table.h"
 #include "timing.h"
 
 namespace {
-
-long long FileBytes(const std::string& path) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (!file) return 0;
-  fseek(file, 0, SEEK_END);
-  long long size = ftell(file);
-  fclose(file);
-  return size;
-}
 
 // The mean difference of the channels of two PNG files of one size, from 0
 // to 255; negative when either cannot be read or their sizes differ.
@@ -81,23 +73,23 @@ void MeasurePlaceCommand(const std::string& name, const std::string& pdf, const 
   const double difference = drawn ? MeanDifference(picture, ours + "/preview.png") : -1;
   Table table({"filterhost place", "EPS size", "pdftocairo -eps", "EPS size", "place/pdftocairo",
                "Ghostscript's EPS vs preview", "filterhost.exe place under Wine", "Wine/Linux"});
-  table.Row({Seconds(onLinux), Megabytes(double(FileBytes(eps))), Seconds(pdftocairo),
-             Megabytes(double(FileBytes(peerEps))), Ratio(onLinux, pdftocairo),
+  table.Row({Seconds(onLinux), Megabytes(double(FileSize(eps))), Seconds(pdftocairo),
+             Megabytes(double(FileSize(peerEps))), Ratio(onLinux, pdftocairo),
              difference < 0 ? "-" : Fixed(difference, 2) + " of 255", Seconds(underWine),
              Ratio(underWine, onLinux)});
   if (onLinux.ok && pdftocairo.ok) {
     const bool met = onLinux.median <= 0.3 * pdftocairo.median;
     targets->push_back(name + ": filterhost place " + Ratio(onLinux, pdftocairo) +
-                       " the time of pdftocairo -eps (at most 0.3x): " + (met ? "met" : "NOT MET"));
+                       " the time of pdftocairo -eps (at most 0.3x): " + Verdict(met));
   }
   if (difference >= 0) {
-    targets->push_back(name + ": Ghostscript's picture of the EPS " + Fixed(difference, 2) +
-                       " of 255 from the preview on average (at most 8): " +
-                       (difference <= 8 ? "met" : "NOT MET"));
+    targets->push_back(
+        name + ": Ghostscript's picture of the EPS " + Fixed(difference, 2) +
+        " of 255 from the preview on average (at most 8): " + Verdict(difference <= 8));
   }
   if (onLinux.ok && underWine.ok) {
     const bool met = underWine.median <= 1.5 * onLinux.median;
     targets->push_back(name + ": filterhost.exe place under Wine " + Ratio(underWine, onLinux) +
-                       " the time on Linux (at most 1.5x): " + (met ? "met" : "NOT MET"));
+                       " the time on Linux (at most 1.5x): " + Verdict(met));
   }
 }

@@ -29,3 +29,5 @@ std::string Ratio(const Timing& of, const Timing& to) {
 }
 
 std::string Megabytes(double bytes) { return Fixed(bytes / 1e6, bytes < 1e6 ? 2 : 1) + " MB"; }
+
+std::string Verdict(bool met) { return met ? "met" : "NOT MET"; }

@@ -22,3 +22,5 @@ std::string Seconds(const Timing& timing);              // "0.123 s", or "-" whe
 std::string Ratio(const Timing& of, const Timing& to);  // of / to, "8.1x", or "-"
 std::string Megabytes(double bytes);
 std::string Fixed(double value, int decimals);
+// How a target came out: "met" or "NOT MET".
+std::string Verdict(bool met);

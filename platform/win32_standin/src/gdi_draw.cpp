@@ -166,9 +166,8 @@ BOOL WINAPI BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sour
   if (!to || !from || (rop != SRCCOPY && rop != SRCAND)) return FALSE;
   if (width <= 0 || height <= 0) return TRUE;
   const int64_t shiftX = (int64_t)sourceX - x, shiftY = (int64_t)sourceY - y;
-  const RECT sourceAll = {0, 0, from->width, from->height};
   RECT area = ClipArea(Bounds(dest, to), x, y, width, height);
-  area = ClipArea(area, sourceAll.left - shiftX, sourceAll.top - shiftY, from->width, from->height);
+  area = ClipArea(area, -shiftX, -shiftY, from->width, from->height);
   if (area.right <= area.left) return TRUE;
   const size_t rowPixels = (size_t)(area.right - area.left);
   std::vector<uint32_t> copied(rowPixels * (size_t)(area.bottom - area.top));
